@@ -1,0 +1,55 @@
+#include "bench/Budgets.h"
+
+#include "Engine/Core/OrderedMap.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <ctime>
+
+namespace
+{
+
+/// By figure, so that a benchmark that runs several times leaves its last result.
+Engine::OrderedMap<std::string, std::string> rows;
+
+void AddRow(const std::string& figure, double value, const std::string& unit, const std::string& verdict)
+{
+    rows[figure] = fmt::format("{:<64} {:>10.3f} {:<7} {}", figure, value, unit, verdict);
+}
+
+} // namespace
+
+void Budgets::AtMost(const std::string& figure, double value, double budget, const std::string& unit)
+{
+    AddRow(figure, value, unit, fmt::format("at most  {:<9.4g} {}", budget, value <= budget ? "ok" : "MISSED"));
+}
+
+void Budgets::AtLeast(const std::string& figure, double value, double budget, const std::string& unit)
+{
+    AddRow(figure, value, unit, fmt::format("at least {:<9.4g} {}", budget, value >= budget ? "ok" : "MISSED"));
+}
+
+void Budgets::Note(const std::string& figure, double value, const std::string& unit)
+{
+    AddRow(figure, value, unit, "");
+}
+
+double Budgets::ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+
+    fmt::print("\n{:<64} {:>10} {:<7} {}\n", "figure", "measured", "", "budget");
+    for (const auto& [figure, row] : rows)
+        fmt::print("{}\n", row);
+}

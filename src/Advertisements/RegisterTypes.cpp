@@ -1,0 +1,5 @@
+#include "Advertisements/RegisterTypes.h"
+
+void RegisterAdvertisementsTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

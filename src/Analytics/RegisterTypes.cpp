@@ -1,0 +1,5 @@
+#include "Analytics/RegisterTypes.h"
+
+void RegisterAnalyticsTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

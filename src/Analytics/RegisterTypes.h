@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Engine/Content/TypeRegistry.h"
+
+/// The classes of this module that content may name.
+void RegisterAnalyticsTypes(Engine::TypeRegistry& types);

@@ -1,0 +1,5 @@
+#include "ArcadeIdle/RegisterTypes.h"
+
+void RegisterArcadeIdleTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

@@ -1,0 +1,5 @@
+#include "Assets/RegisterTypes.h"
+
+void RegisterAssetsTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

@@ -1,0 +1,5 @@
+#include "Engine/RegisterTypes.h"
+
+void RegisterEngineTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine
+{
+
+/// Where an object is. Every object has one. A value that is not finite is ignored.
+class Transform final : public Component
+{
+public:
+    static void Describe(Type<Transform>& type);
+
+    /// Null at the top of a scene.
+    Transform* Parent() const;
+    /// Null moves the object to the top of its scene. The object becomes its new parent's last child.
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalPosition(Vector3 position);
+    void SetLocalRotation(Quaternion rotation);
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 Position() const { return World().position; }
+    Quaternion Rotation() const { return World().rotation; }
+    /// The product of the scales down to here; shear is not kept.
+    Vector3 WorldScale() const { return World().scale; }
+    void SetPosition(Vector3 position);
+    void SetRotation(Quaternion rotation);
+
+    Vector3 Right() const { return Rotation() * Axis3::Right; }
+    Vector3 Up() const { return Rotation() * Axis3::Up; }
+    Vector3 Forward() const { return Rotation() * Axis3::Forward; }
+    /// Does nothing when the point is the object's own position.
+    void LookAt(Vector3 point, Vector3 up = Axis3::Up);
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Matrix4 WorldMatrix() const;
+
+    /// Changes whenever the world pose may have.
+    uint32_t PoseVersion() const;
+
+    struct Pose
+    {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale{1, 1, 1};
+
+        Pose operator*(const Pose& child) const;
+        Matrix4 ToMatrix() const { return ComposeMatrix(position, rotation, scale); }
+    };
+
+    /// The world pose to draw and to follow with a camera: motion made in physics steps is interpolated.
+    Pose DrawnPose() const;
+    /// For a jump made inside a physics step, which should not be drawn as motion.
+    void SkipInterpolation();
+
+private:
+    friend GameObject;
+
+    const Pose& World() const
+    {
+        if (_worldIsStale)
+            RefreshWorld();
+        return _world;
+    }
+
+    void RefreshWorld() const;
+    void Invalidate();
+
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale{1, 1, 1};
+
+    // The local pose before the physics step that last changed it, and that step's number (0 for none).
+    Vector3 _previousPosition;
+    Quaternion _previousRotation;
+    uint64_t _positionStep = 0;
+    uint64_t _rotationStep = 0;
+
+    mutable Pose _world;
+    mutable uint32_t _version = 0;
+    mutable bool _worldIsStale = true;
+};
+
+} // namespace Engine

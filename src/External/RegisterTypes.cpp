@@ -1,0 +1,5 @@
+#include "External/RegisterTypes.h"
+
+void RegisterExternalTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

@@ -1,0 +1,7 @@
+#include "Game/RegisterTypes.h"
+
+void RegisterGameTypes(Engine::TypeRegistry& types)
+{
+    RegisterToolsTypes(types);
+    RegisterHealthTypes(types);
+}

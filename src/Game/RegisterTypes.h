@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Content/TypeRegistry.h"
+
+/// The classes of this module that content may name.
+void RegisterGameTypes(Engine::TypeRegistry& types);
+
+// Its areas, each registered in its own folder.
+void RegisterToolsTypes(Engine::TypeRegistry& types);
+void RegisterHealthTypes(Engine::TypeRegistry& types);

@@ -1,0 +1,5 @@
+#include "Inventory/RegisterTypes.h"
+
+void RegisterInventoryTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

@@ -1,0 +1,5 @@
+#include "Purchases/RegisterTypes.h"
+
+void RegisterPurchasesTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

@@ -1,0 +1,5 @@
+#include "Rewards/RegisterTypes.h"
+
+void RegisterRewardsTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

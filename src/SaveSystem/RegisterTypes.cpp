@@ -1,0 +1,5 @@
+#include "SaveSystem/RegisterTypes.h"
+
+void RegisterSaveSystemTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

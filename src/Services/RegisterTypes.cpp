@@ -1,0 +1,5 @@
+#include "Services/RegisterTypes.h"
+
+void RegisterServicesTypes([[maybe_unused]] Engine::TypeRegistry& types)
+{
+}

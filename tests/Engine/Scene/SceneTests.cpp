@@ -1,0 +1,168 @@
+#include "Support/TestWorld.h"
+
+#include "Engine/Assets/AssetReference.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Journal : Object
+{
+    std::string Take() { return std::exchange(text, ""); }
+    std::string text;
+};
+
+class Probe : public Component
+{
+public:
+    void Construct(Journal& journal)
+    {
+        _journal = &journal;
+        Note("inject");
+    }
+
+    Task<> Tick()
+    {
+        while (true)
+        {
+            co_await NextFrame();
+            Note("tick");
+        }
+    }
+
+    Task<> Nested() { co_await Tick(); }
+
+private:
+    void Note(std::string_view step) { _journal->text += fmt::format("{}.{} ", GetGameObject().Name(), step); }
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Journal* _journal = nullptr;
+};
+
+class Follower : public Component
+{
+public:
+    Ref<Transform> target;
+
+private:
+    void Update() override { GetTransform().SetPosition(target->Position()); }
+};
+
+class Mover : public Component
+{
+    void FixedUpdate() override
+    {
+        GetTransform().SetPosition(GetTransform().Position() + Axis3::Right * Time::Delta());
+    }
+};
+
+class Scenes : public testing::Test
+{
+protected:
+    Scenes()
+    {
+        world.Register<Probe, Follower, Mover>();
+        world.Root().BindInstance(journal);
+    }
+
+    Journal journal;
+    TestWorld world;
+};
+
+} // namespace
+
+TEST_F(Scenes, StepsRunInOrderAndAnInactiveObjectGetsItsOwnWhenActivated)
+{
+    world.Load("[{name: A, Probe: {}}, {name: B, active: false, Probe: {}}]");
+    EXPECT_EQ(journal.Take(), "A.inject B.inject A.awake A.enable ");
+    world.RunFrames(1);
+    EXPECT_EQ(journal.Take(), "A.start A.update ");
+
+    world.Find("B").SetActive(true);
+    world.Find("A").Destroy();
+    world.RunFrames(1);
+    EXPECT_EQ(journal.Take(), "B.awake B.enable B.start A.update B.update A.disable A.destroy ");
+}
+
+TEST_F(Scenes, DeactivationStopsRoutinesButNotTasksAndUnloadingStopsBoth)
+{
+    world.Load("[{name: A, Probe: {}}]");
+    auto& probe = world.Find<Probe>("A");
+    probe.Tick();
+    probe.StartRoutine(probe.Nested());
+    probe.GetGameObject().SetActive(false);
+    journal.Take();
+    world.RunFrames(1);
+    EXPECT_EQ(journal.Take(), "A.tick ");
+
+    world.Load("[]");
+    world.RunFrames(2);
+    EXPECT_EQ(journal.Take(), "A.destroy ");
+    EXPECT_EQ(Application::Current().Tasks().LiveTasks(), 0U);
+}
+
+TEST_F(Scenes, AnEmptyRefIsLoggedWithThePathAndTheFrameGoesOn)
+{
+    world.Load("[{name: Top, children: [{name: Lost, Follower: {}}]}, {name: A, Probe: {}}]");
+    world.RunFrames(1);
+    EXPECT_EQ(world.TakeExceptions(), 1);
+    EXPECT_TRUE(world.Logged("/Top/Lost Follower"));
+    EXPECT_TRUE(journal.text.ends_with("A.update "));
+}
+
+TEST_F(Scenes, ASceneOnTopSeesTheBindingsBelowAndClosesWithThemWhileKeptObjectsStay)
+{
+    Journal local;
+    Scene& level = world.Load("[{name: Kept}]");
+    level.GetContainer().BindInstance(local);
+    const Ref<GameObject> kept = world.Find("Kept");
+    kept->KeepAcrossScenes();
+    const Ref<Scene> top = world.Load("[{name: A, Probe: {}}]", LoadMode::Additive);
+    EXPECT_EQ(local.Take(), "A.inject A.awake A.enable ");
+
+    world.Content().Write("templates/Late.yaml", "Probe: {}");
+    GetSystem<SceneManager>().UnloadScene(level);
+    const auto late = TemplateReference("Late").InstantiateAsync(nullptr);
+    world.RunFrames(1);
+    EXPECT_FALSE(top);
+    EXPECT_THROW(late.Result(), TaskCanceled);
+    EXPECT_TRUE(kept->IsActiveInHierarchy());
+    EXPECT_EQ(GetSystem<SceneManager>().LiveObjects(), 1U);
+}
+
+TEST_F(Scenes, MotionInPhysicsStepsIsDrawnEvenlyAlsoIntoSlowMotion)
+{
+    world.Load("[{name: A, Mover: {}, children: [{name: Child}]}]");
+    const Transform& child = world.Find("Child").GetTransform();
+    world.RunFrames(10);
+    for (const float scale : {1.0f, 0.4f})
+    {
+        Time::SetScale(scale);
+        Time::SetFixedStep(0.02f * scale);
+        world.RunFrames(2);
+        for (int frame = 0; frame < 12; ++frame)
+        {
+            const float before = child.DrawnPose().position.x;
+            world.RunFrames(1);
+            EXPECT_NEAR(child.DrawnPose().position.x - before, scale / 60, 1e-4f);
+        }
+    }
+}
+
+TEST_F(Scenes, ReparentingKeepsTheWorldPoseAndFollowsTheNewParentsActivity)
+{
+    world.Load("[{name: Hand, active: false, position: [1, 2, 3], rotation: [0, 90, 0], scale: 2},"
+               " {name: A, position: [5, 0, 0], Probe: {}}]");
+    Transform& transform = world.Find("A").GetTransform();
+    transform.SetParent(&world.Find("Hand").GetTransform());
+    EXPECT_LT(glm::distance(transform.Position(), Vector3(5, 0, 0)), 1e-5f);
+    EXPECT_EQ(transform.WorldScale(), Vector3(1));
+    EXPECT_TRUE(journal.text.ends_with("A.disable "));
+    EXPECT_THROW(world.Find("Hand").GetTransform().SetParent(&transform), std::logic_error);
+}
