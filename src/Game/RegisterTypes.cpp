@@ -3,5 +3,6 @@
 void RegisterGameTypes(Engine::TypeRegistry& types)
 {
     RegisterToolsTypes(types);
+    RegisterInputServiceTypes(types);
     RegisterHealthTypes(types);
 }

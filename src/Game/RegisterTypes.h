@@ -7,4 +7,5 @@ void RegisterGameTypes(Engine::TypeRegistry& types);
 
 // Its areas, each registered in its own folder.
 void RegisterToolsTypes(Engine::TypeRegistry& types);
+void RegisterInputServiceTypes(Engine::TypeRegistry& types);
 void RegisterHealthTypes(Engine::TypeRegistry& types);

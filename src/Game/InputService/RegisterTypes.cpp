@@ -1,0 +1,10 @@
+#include "Game/RegisterTypes.h"
+
+#include "Game/InputService/InputManager.h"
+#include "Game/InputService/TimeManager.h"
+
+void RegisterInputServiceTypes(Engine::TypeRegistry& types)
+{
+    types.Add<InputManagerInstaller>();
+    types.Add<TimeManagerInstaller>();
+}
