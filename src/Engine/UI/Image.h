@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/UI/Graphic.h"
+
+namespace Engine
+{
+
+class Camera;
+class Sprite;
+
+enum class FillMethod
+{
+    None,
+    Horizontal, ///< From the left.
+    Vertical,   ///< From the bottom.
+    Radial      ///< Clockwise from the top.
+};
+
+/// A sprite, what a camera sees, or with neither a plain rectangle.
+class Image : public Graphic
+{
+public:
+    static void Describe(Type<Image>& type);
+
+    const Sprite* GetSprite() const { return _sprite; }
+    void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+    /// Shows the texture that the camera draws into.
+    void SetCamera(Camera* camera);
+
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
+
+    /// Touches pass through where the sprite's alpha is below this.
+    float AlphaHitTestThreshold() const { return _alphaHitTestThreshold; }
+    void SetAlphaHitTestThreshold(float threshold) { _alphaHitTestThreshold = threshold; }
+
+    bool IsSolidAt(const UIRect& rect, Vector2 point) const override;
+    void Paint(UIPainter& painter, const UIRect& rect) const override;
+
+private:
+    struct Slices;
+
+    Slices Slice(UIRect rect) const;
+
+    const Sprite* _sprite = nullptr;
+    Ref<Camera> _camera;
+    Vector4 _border; ///< Left, bottom, right, top, in the sprite's units: these edges are not stretched.
+    bool _keepAspect = false;
+    FillMethod _fill = FillMethod::None;
+    bool _fillReversed = false;
+    float _fillAmount = 1;
+    float _alphaHitTestThreshold = 0;
+};
+
+} // namespace Engine

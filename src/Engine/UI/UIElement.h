@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/UIRect.h"
+
+namespace Engine
+{
+
+/// What an object and its ancestors decide for everything on it and below it.
+struct UIContext
+{
+    UIRect rect;                ///< In the object's own space.
+    std::optional<UIRect> clip; ///< In the space of the screen canvases.
+    Color tint;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+/// A component that its canvas lays out or draws. The canvas finds it by walking its objects, so a derived class is
+/// free to override any step.
+class UIElement : public Component
+{
+public:
+    /// The object's rectangle in its own space. An object without a `RectTransform` has that of its parent.
+    UIRect LocalRect() const;
+
+    /// Layout goes children first through `Measure`, then parents first through `Arrange`.
+    virtual void Measure() {}
+    virtual void Arrange() {}
+    virtual void Influence(UIContext& /*context*/) const {}
+};
+
+/// Fades, or takes out of reach, everything on and below its object.
+class CanvasGroup : public UIElement
+{
+public:
+    static void Describe(Type<CanvasGroup>& type);
+
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+
+    void Influence(UIContext& context) const override;
+
+private:
+    float _alpha = 1;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+};
+
+/// Cuts off, for the eye and the finger, whatever below it leaves its rectangle. For screen canvases.
+class RectMask : public UIElement
+{
+public:
+    void Influence(UIContext& context) const override;
+};
+
+} // namespace Engine
