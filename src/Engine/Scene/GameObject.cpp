@@ -148,6 +148,12 @@ void GameObject::JoinScene(Scene* scene)
         child->JoinScene(scene);
 }
 
+void GameObject::SetLayer(int layer)
+{
+    if (std::exchange(_layer, layer) != layer)
+        _transform.OnPlacementChanged.Invoke();
+}
+
 void GameObject::RefreshActivity()
 {
     std::vector<Component*> changed;

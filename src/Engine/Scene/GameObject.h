@@ -36,7 +36,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
     /// From the top of the scene, as in "/Route/Left".
     std::string Path() const;
     std::string DebugName() const override { return Path(); }

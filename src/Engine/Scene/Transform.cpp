@@ -170,6 +170,7 @@ void Transform::Invalidate()
     // Everything below a stale transform is stale already.
     if (std::exchange(_worldIsStale, true))
         return;
+    OnPlacementChanged.Invoke();
     for (const auto& child : GetGameObject().Children())
         child->GetTransform().Invalidate();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
@@ -58,6 +59,10 @@ public:
     Pose DrawnPose() const;
     /// For a jump made inside a physics step, which should not be drawn as motion.
     void SkipInterpolation();
+
+    /// For systems that would otherwise poll: the world pose has changed since it was last read, or the object's layer
+    /// has. A listener may only take note.
+    Event<> OnPlacementChanged;
 
 private:
     friend GameObject;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Physics/Rigidbody.h"
+#include "Game/Units/Health/IHealth.h"
+
+/// A hit box on one limb, which passes everything on to its owner.
+class HumanoidPart : public Component, public IHealth
+{
+public:
+    static void Describe(Type<HumanoidPart>& type);
+
+    void Setup(IHealth* health, Rigidbody* rigidbody);
+    void SetRigidbody() { _rigidbody = GetComponent<Rigidbody>(); }
+
+    /// The owner: unless authored, the nearest health above that is no hit box. Null when there is none.
+    IHealth* GetHealth() const;
+    Rigidbody* GetRigidbody() const { return _rigidbody ? _rigidbody.Get() : GetComponent<Rigidbody>(); }
+
+    float MaxHealth() const override { return Owner()->MaxHealth(); }
+    float CurrentHealth() const override { return Owner()->CurrentHealth(); }
+    bool IsImmortal() const override { return Owner()->IsImmortal(); }
+    void ChangeHealth(int amount, Ref<GameObject> source) override;
+    void ToggleImmortal(bool isActive) override { Owner()->ToggleImmortal(isActive); }
+
+private:
+    Ref<IHealth> Owner() const { return GetHealth(); }
+
+    Ref<IHealth> _health;
+    Ref<Rigidbody> _rigidbody;
+};
+
+/// An authoring tool: turns every body below it into a hit box.
+class SetupHitbox : public Component
+{
+public:
+    static void Describe(Type<SetupHitbox>& type);
+
+    void SetupHitBoxes();
+
+private:
+    Ref<IHealth> _health;
+};
