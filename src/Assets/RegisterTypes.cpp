@@ -1,5 +1,10 @@
 #include "Assets/RegisterTypes.h"
 
-void RegisterAssetsTypes([[maybe_unused]] Engine::TypeRegistry& types)
+#include "Assets/Installers.h"
+
+void RegisterAssetsTypes(TypeRegistry& types)
 {
+    using namespace Implementations::Assets;
+    types.Add<AssetsManagerInstaller>();
+    types.Add<AssetsServiceInstaller>();
 }
