@@ -5,4 +5,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterToolsTypes(types);
     RegisterInputServiceTypes(types);
     RegisterHealthTypes(types);
+    RegisterEnemiesTypes(types);
+    RegisterLevelsTypes(types);
+    RegisterTokensTypes(types);
+    RegisterBehavioursTypes(types);
 }

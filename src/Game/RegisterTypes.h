@@ -9,3 +9,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types);
 void RegisterToolsTypes(Engine::TypeRegistry& types);
 void RegisterInputServiceTypes(Engine::TypeRegistry& types);
 void RegisterHealthTypes(Engine::TypeRegistry& types);
+void RegisterEnemiesTypes(Engine::TypeRegistry& types);
+void RegisterLevelsTypes(Engine::TypeRegistry& types);
+void RegisterTokensTypes(Engine::TypeRegistry& types);
+void RegisterBehavioursTypes(Engine::TypeRegistry& types);

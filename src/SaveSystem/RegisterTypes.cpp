@@ -1,5 +1,9 @@
 #include "SaveSystem/RegisterTypes.h"
 
-void RegisterSaveSystemTypes([[maybe_unused]] Engine::TypeRegistry& types)
+#include "SaveSystem/GameManager.h"
+
+void RegisterSaveSystemTypes(Engine::TypeRegistry& types)
 {
+    types.Add<Game::SaveSystem::GameManagerInstaller>();
+    types.Add<Game::SaveSystem::SaveManagerInstaller>();
 }

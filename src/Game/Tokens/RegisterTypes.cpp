@@ -1,0 +1,10 @@
+#include "Game/RegisterTypes.h"
+
+#include "Game/Tokens/TokensManager.h"
+
+void RegisterTokensTypes(TypeRegistry& types)
+{
+    types.Add<Token>();
+    types.Add<TokensConfig>();
+    types.Add<TokensManagerInstaller>();
+}
