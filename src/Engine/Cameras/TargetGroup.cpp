@@ -1,0 +1,54 @@
+#include "Engine/Cameras/TargetGroup.h"
+
+#include "Engine/Content/Type.h"
+
+namespace Engine
+{
+
+void TargetGroup::Member::Describe(Type<Member>& type)
+{
+    type.Field("target", &Member::target).Field("weight", &Member::weight);
+}
+
+void TargetGroup::Describe(Type<TargetGroup>& type)
+{
+    type.Field("members", &TargetGroup::_members);
+}
+
+void TargetGroup::AddMember(Transform& target, float weight)
+{
+    const auto known = std::ranges::find_if(_members, [&](const Member& member) { return member.target == &target; });
+    if (known != _members.end())
+        known->weight = weight;
+    else
+        _members.push_back({target, weight});
+}
+
+void TargetGroup::RemoveMember(const Transform& target)
+{
+    std::erase_if(_members, [&](const Member& member) { return member.target == &target; });
+}
+
+void TargetGroup::SetMemberTarget(size_t index, Transform* target)
+{
+    _members.at(index).target = target;
+}
+
+Vector3 TargetGroup::Center()
+{
+    Vector3 sum;
+    float weights = 0;
+    for (const Member& member : _members)
+    {
+        if (member.target && member.weight > 0 && std::isfinite(member.weight))
+        {
+            sum += member.target->DrawnPose().position * member.weight;
+            weights += member.weight;
+        }
+    }
+    if (weights > 0)
+        _lastCenter = sum / weights;
+    return _lastCenter.value_or(GetTransform().Position());
+}
+
+} // namespace Engine
