@@ -1,0 +1,240 @@
+#include "Engine/Animation/Animator.h"
+
+#include "Engine/Content/Type.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Scene/GameObject.h"
+
+namespace Engine
+{
+
+using ParameterKind = AnimatorParameter::Kind;
+
+class AnimationSystem : public Object
+{
+public:
+    AnimationSystem() { Application::Current().On(Phase::Animation).Subscribe(this, &AnimationSystem::Step); }
+
+    ActiveList<Animator> animators;
+
+private:
+    void Step()
+    {
+        animators.ForEach([this](Animator& animator) { Guarded(&animator, [&] { StepOne(animator); }); });
+    }
+
+    void StepOne(Animator& animator)
+    {
+        _raised.clear();
+        animator.Step(_raised);
+        for (const RaisedAnimationEvent& raised : _raised)
+        {
+            // What an earlier event has stopped would not have reached this one in shorter frames.
+            if (!animator.IsActiveAndEnabled())
+                return;
+            _event = *raised.event;
+            _event.clipWeight = raised.weight;
+            animator.Deliver(_event);
+        }
+    }
+
+    std::vector<RaisedAnimationEvent> _raised;
+    AnimationEvent _event;
+};
+
+namespace
+{
+
+const void* ArgumentFor(const ActionCall& action, const AnimationEvent& event)
+{
+    if (action.Takes(IdOf<AnimationEvent>()))
+        return &event;
+    if (action.Takes(IdOf<std::string>()))
+        return &event.stringParameter;
+    if (action.Takes(IdOf<int>()))
+        return &event.intParameter;
+    return action.Takes(IdOf<float>()) ? &event.floatParameter : nullptr;
+}
+
+} // namespace
+
+void Animator::Describe(Type<Animator>& type)
+{
+    type.Field("controller", &Animator::_controller)
+        .Field("speed", &Animator::_speed)
+        .Field("unscaledTime", &Animator::_unscaledTime)
+        .Action("SetTrigger", &Animator::FireTrigger)
+        .Action("SetBool", &Animator::SwitchBool)
+        .Action("SetController", &Animator::SetController);
+}
+
+void Animator::SetController(const AnimatorController* controller)
+{
+    for (ArmIK& arm : _arms)
+        arm.Undo();
+    if (_pose)
+    {
+        _pose->SetToRest();
+        _pose->Apply();
+    }
+    _pose.reset();
+    _layers.clear();
+    _parameters.clear();
+    _controller = controller;
+}
+
+float Animator::GetFloat(std::string_view name)
+{
+    return GetParameter(name, ParameterKind::Float);
+}
+
+int Animator::GetInteger(std::string_view name)
+{
+    return RoundToInt(GetParameter(name, ParameterKind::Integer));
+}
+
+bool Animator::GetBool(std::string_view name)
+{
+    return GetParameter(name, ParameterKind::Bool) != 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value)
+{
+    SetParameter(name, ParameterKind::Float, value);
+}
+
+void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime)
+{
+    SetFloat(name, dampTime > 0 ? Lerp(GetFloat(name), value, 1 - std::exp(-deltaTime / dampTime)) : value);
+}
+
+void Animator::SetInteger(std::string_view name, int value)
+{
+    SetParameter(name, ParameterKind::Integer, static_cast<float>(value));
+}
+
+void Animator::SetBool(std::string_view name, bool value)
+{
+    SetParameter(name, ParameterKind::Bool, value ? 1 : 0);
+}
+
+void Animator::SetTrigger(std::string_view name)
+{
+    SetParameter(name, ParameterKind::Trigger, 1);
+}
+
+void Animator::ResetTrigger(std::string_view name)
+{
+    SetParameter(name, ParameterKind::Trigger, 0);
+}
+
+std::string_view Animator::StateName(size_t layer)
+{
+    Prepare();
+    return layer < _layers.size() ? _layers[layer].StateName() : std::string_view();
+}
+
+void Animator::OnEnable()
+{
+    GetSystem<AnimationSystem>().animators.Add(*this, _entry);
+}
+
+void Animator::OnDisable()
+{
+    _entry.Leave();
+    if (!GetGameObject().IsActiveInHierarchy() && !_layers.empty())
+        Rewind();
+}
+
+void Animator::Prepare()
+{
+    if (_controller == nullptr || !_layers.empty())
+        return;
+    for (const auto& [name, parameter] : _controller->Parameters())
+        _parameters.push_back(parameter.initial);
+    Rewind();
+}
+
+void Animator::Rewind()
+{
+    for (size_t index = 0; const auto& [name, parameter] : _controller->Parameters())
+    {
+        if (parameter.kind == ParameterKind::Trigger)
+            _parameters[index] = 0;
+        ++index;
+    }
+    _layers.clear();
+    for (const AnimatorLayer& layer : _controller->Layers())
+        _layers.emplace_back(layer, _parameters);
+}
+
+float* Animator::FindParameter(std::string_view name, ParameterKind kind)
+{
+    if (_controller == nullptr)
+        return nullptr;
+    Prepare();
+    for (size_t index = 0; const auto& [known, parameter] : _controller->Parameters())
+    {
+        if (parameter.kind == kind && known == name)
+            return &_parameters[index];
+        ++index;
+    }
+    if (std::ranges::find(_unknownParameters, name) == _unknownParameters.end())
+    {
+        _unknownParameters.emplace_back(name);
+        Log::Warning("{}: the controller '{}' has no parameter '{}' of that kind", GetGameObject().Path(),
+                     _controller->AssetName(), name);
+    }
+    return nullptr;
+}
+
+void Animator::SetParameter(std::string_view name, ParameterKind kind, float value)
+{
+    if (float* parameter = FindParameter(name, kind); parameter != nullptr && std::isfinite(value))
+        *parameter = value;
+}
+
+float Animator::GetParameter(std::string_view name, ParameterKind kind)
+{
+    const float* parameter = FindParameter(name, kind);
+    return parameter != nullptr ? *parameter : 0;
+}
+
+void Animator::Step(std::vector<RaisedAnimationEvent>& raised)
+{
+    if (_controller == nullptr)
+        return;
+    Prepare();
+    for (ArmIK& arm : _arms)
+        arm.Undo();
+    if (!_pose)
+        _pose.emplace(*_controller, GetGameObject(), _parameters);
+
+    const float seconds = _speed * (_unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    _pose->SetToRest();
+    for (LayerPlayer& layer : _layers)
+    {
+        layer.Advance(std::isfinite(seconds) && seconds > 0 ? seconds : 0, raised);
+        layer.AddTo(*_pose);
+    }
+    _pose->Apply();
+
+    Guarded(this, [this] { OnAnimatorIK.Invoke(); });
+    _arms[static_cast<size_t>(IKGoal::LeftHand)].Solve(GetGameObject(), "LeftHand");
+    _arms[static_cast<size_t>(IKGoal::RightHand)].Solve(GetGameObject(), "RightHand");
+}
+
+void Animator::Deliver(const AnimationEvent& event)
+{
+    // By index, since a receiver may add components.
+    for (size_t index = 0; index < GetGameObject().Components().size(); ++index) // NOLINT(modernize-loop-convert)
+    {
+        Component& receiver = *GetGameObject().Components()[index];
+        const ActionCall* action = receiver.GetTypeInfo().FindAction(event.functionName);
+        if (action == nullptr)
+            continue;
+        if (const void* argument = ArgumentFor(*action, event); argument != nullptr || action->ParameterCount() == 0)
+            Guarded(&receiver, [&] { action->Call(receiver, argument); });
+    }
+}
+
+} // namespace Engine

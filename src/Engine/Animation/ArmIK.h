@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Scene/Transform.h"
+
+namespace Engine
+{
+
+/// Bends the two bones above a hand so that it reaches for a goal, with the elbow on the side the clips put it.
+class ArmIK
+{
+public:
+    void Solve(GameObject& root, std::string_view handName);
+    /// Gives the bones back the rotations they had before `Solve`, which no clip may be there to do.
+    void Undo();
+
+    Vector3 goal;
+    float weight = 0;
+
+private:
+    Ref<Transform> _hand;
+    Ref<Transform> _upper;
+    Ref<Transform> _lower;
+    Quaternion _upperRotation;
+    Quaternion _lowerRotation;
+};
+
+} // namespace Engine
