@@ -1,5 +1,6 @@
 #include "Engine/RegisterTypes.h"
 
-void RegisterEngineTypes([[maybe_unused]] Engine::TypeRegistry& types)
+void RegisterEngineTypes(Engine::TypeRegistry& types)
 {
+    RegisterAnimationTypes(types);
 }

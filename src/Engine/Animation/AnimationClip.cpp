@@ -22,7 +22,8 @@ AnimationChannel ReadChannel(const ContentNode& entry)
     const std::string property = dot == std::string::npos ? "rotation" : key.substr(dot + 1);
     const std::string target = key.substr(0, dot);
     if (const size_t at = target.find('@'); at != std::string::npos)
-        return {ChannelKind::Field, target.starts_with(".@") ? "" : target.substr(0, at), target.substr(at + 1), property};
+        return {ChannelKind::Field, target.starts_with(".@") ? "" : target.substr(0, at), target.substr(at + 1),
+                property};
 
     constexpr std::array<std::string_view, 4> Properties{"rotation", "position", "scale", "active"};
     const auto* found = std::ranges::find(Properties, property);
