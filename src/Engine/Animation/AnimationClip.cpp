@@ -170,7 +170,8 @@ void AnimationClip::OnLoaded()
             throw std::runtime_error(fmt::format("the time {} lies outside the clip's {} seconds", time, _length));
     };
 
-    std::ranges::stable_sort(_events, {}, &AnimationEvent::time);
+    if (!std::ranges::is_sorted(_events, {}, &AnimationEvent::time))
+        throw std::runtime_error("events must be listed in order of time");
     for (const AnimationEvent& event : _events)
         requireWithin(event.time);
 
