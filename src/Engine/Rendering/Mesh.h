@@ -52,6 +52,8 @@ public:
     bool isTranslucent = false;
     /// Where the frame renderer last kept its copy.
     mutable size_t gpuSlot = 0;
+    /// Its place in the order of the view being drawn: a distance, and a number that settles ties.
+    mutable std::pair<float, size_t> nearestCopy;
 };
 
 } // namespace Engine

@@ -26,15 +26,15 @@ struct MaterialPropertyBlock
 };
 
 /// Something that cameras see while it is active and enabled.
-class Renderer : public Component
+class Renderer : public Component, public MaterialPropertyBlock
 {
 public:
     static void Describe(Type<Renderer>& type);
 
-    const MaterialPropertyBlock& GetPropertyBlock() const { return _properties; }
-    void SetPropertyBlock(const MaterialPropertyBlock& properties) { _properties = properties; }
+    const MaterialPropertyBlock& GetPropertyBlock() const { return *this; }
+    void SetPropertyBlock(const MaterialPropertyBlock& properties) { Properties() = properties; }
     /// The same, to change in place.
-    MaterialPropertyBlock& Properties() { return _properties; }
+    MaterialPropertyBlock& Properties() { return *this; }
     const Material* SharedMaterial() const { return _material; }
     void SetSharedMaterial(const Material* material) { _material = material; }
     /// The renderer's own values on top of its material's.
@@ -55,7 +55,6 @@ private:
     void OnEnable() override;
     void OnDisable() override { _entry.Leave(); }
 
-    MaterialPropertyBlock _properties;
     const Material* _material = nullptr;
     std::string _sortingLayer = "Default";
     int _sortingOrder = 0;

@@ -1,0 +1,70 @@
+#include "Engine/Rendering/DrawList.h"
+
+#include "Engine/Rendering/Private/Bytes.h"
+
+namespace Engine
+{
+
+void DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<const uint16_t> indices,
+                            const Texture* texture, Blend blend)
+{
+    if (indices.empty() || (_clip && _clip->IsEmpty()))
+        return;
+
+    BatchFor(texture).indexCount += static_cast<uint32_t>(indices.size());
+    for (const uint16_t index : indices)
+        _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
+    for (const auto& [position, uv, color] : vertices)
+    {
+        const float alpha = Clamp01(color.a);
+        const Color faded{color.r * alpha, color.g * alpha, color.b * alpha, blend == Blend::Alpha ? alpha : 0};
+        _vertices.push_back({position, texture != nullptr ? uv : Atlas::WhiteUv, ToBytes(faded)});
+    }
+}
+
+void DrawList::AddQuad(const std::array<DrawVertex, 4>& corners, const Texture* texture, Blend blend)
+{
+    static constexpr std::array<uint16_t, 6> Indices{0, 1, 2, 0, 2, 3};
+    AddTriangles(corners, Indices, texture, blend);
+}
+
+void DrawList::AddQuad(Vector3 center, Vector3 right, Vector3 up, Color color, const TextureRegion& region, Blend blend)
+{
+    AddQuad({{{center - right - up, region.uv.min, color},
+              {center - right + up, region.uv.At({0, 1}), color},
+              {center + right + up, region.uv.max, color},
+              {center + right - up, region.uv.At({1, 0}), color}}},
+            region.texture, blend);
+}
+
+void DrawList::AddRect(const Rect& rect, Color color, const TextureRegion& region)
+{
+    const Vector2 half = rect.Size() * 0.5f;
+    AddQuad({rect.Center(), 0}, {half.x, 0, 0}, {0, half.y, 0}, color, region);
+}
+
+void DrawList::Clear()
+{
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _clip.reset();
+    _depthTest = true;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture* texture)
+{
+    // Plain colour borrows the white corner of an atlas page, which a camera's picture lacks.
+    const auto hasWhite = [](const Texture* other) { return other == nullptr || !other->pixels.empty(); };
+    if (!_batches.empty() && _batches.back().clip == _clip && _batches.back().depthTest == _depthTest)
+    {
+        Batch& last = _batches.back();
+        if (last.texture == nullptr && hasWhite(texture))
+            last.texture = texture;
+        if (last.texture == texture || (texture == nullptr && hasWhite(last.texture)))
+            return last;
+    }
+    return _batches.emplace_back(Batch{texture, _clip, _depthTest, static_cast<uint32_t>(_indices.size())});
+}
+
+} // namespace Engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine
+{
+
+class TypeRegistry;
+
+void RegisterRenderingTypes(TypeRegistry& types);
+
+} // namespace Engine
