@@ -40,9 +40,14 @@ void Model::Describe(Type<Model>& type)
 void Model::OnLoaded()
 {
     // See-through parts go last, so that the rest is drawn before them.
-    std::ranges::stable_partition(_parts, [](const ModelPart& part) { return part.color.value_or(Color()).a >= 1; });
-    for (const ModelPart& part : _parts)
-        AddPart(_mesh, part);
+    for (const bool seeThrough : {false, true})
+    {
+        for (const ModelPart& part : _parts)
+        {
+            if ((part.color.value_or(Color()).a < 1) == seeThrough)
+                AddPart(_mesh, part);
+        }
+    }
 }
 
 void Material::Describe(Type<Material>& type)

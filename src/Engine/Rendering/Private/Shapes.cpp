@@ -219,7 +219,7 @@ Mesh MakeExtrusion(const ModelPart& part)
     const auto addWall = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal)
     {
         const uint32_t first = AddVertex(mesh, a, normal);
-        for (const Vector3 corner : {b, c, d})
+        for (const Vector3& corner : {b, c, d})
             AddVertex(mesh, corner, normal);
         AddQuad(mesh, first, first + 1, first + 2, first + 3);
     };
@@ -228,9 +228,9 @@ Mesh MakeExtrusion(const ModelPart& part)
     for (const float side : {-1.0f, 1.0f})
     {
         const auto first = static_cast<uint32_t>(mesh.vertices.size());
-        for (const Vector2 point : inset)
+        for (const Vector2& point : inset)
             AddVertex(mesh, {point, face * side}, {0, 0, side});
-        for (const glm::uvec3 triangle : Triangulate(outline))
+        for (const glm::uvec3& triangle : Triangulate(outline))
             AddTriangle(mesh, first + triangle.x, first + triangle.y, first + triangle.z);
     }
     for (size_t from = 0; from < count; ++from)
