@@ -1,26 +1,21 @@
-#include "Engine/Rendering/RegisterTypes.h"
+#include "Engine/RegisterTypes.h"
 
-#include "Engine/Content/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Lighting.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Sprite.h"
 
-namespace Engine
+void RegisterRenderingTypes(Engine::TypeRegistry& types)
 {
-
-void RegisterRenderingTypes(TypeRegistry& types)
-{
-    types.Add<BlobShadow>();
-    types.Add<Camera>();
-    types.Add<Lighting>();
-    types.Add<LineRenderer>();
-    types.Add<Material>();
-    types.Add<MeshRenderer>();
-    types.Add<Model>();
-    types.Add<SkinnedMeshRenderer>();
-    types.Add<Sprite>();
-    types.Add<SpriteRenderer>();
+    types.Add<Engine::BlobShadow>();
+    types.Add<Engine::Camera>();
+    types.Add<Engine::Lighting>();
+    types.Add<Engine::LineRenderer>();
+    types.Add<Engine::Material>();
+    types.Add<Engine::MeshRenderer>();
+    types.Add<Engine::Model>();
+    types.Add<Engine::SkinnedMeshRenderer>();
+    types.Add<Engine::Sprite>();
+    types.Add<Engine::SpriteRenderer>();
 }
 
-} // namespace Engine
