@@ -2,5 +2,6 @@
 
 void RegisterEngineTypes(Engine::TypeRegistry& types)
 {
+    RegisterRenderingTypes(types);
     RegisterAnimationTypes(types);
 }

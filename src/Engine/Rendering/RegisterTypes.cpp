@@ -18,4 +18,3 @@ void RegisterRenderingTypes(Engine::TypeRegistry& types)
     types.Add<Engine::Sprite>();
     types.Add<Engine::SpriteRenderer>();
 }
-

@@ -74,8 +74,7 @@ TextureRegion Atlas::Place(int width, int height, const PixelAt& pixelAt)
     page.firstStaleRow = page.endStaleRow == 0 ? shelf.top : std::min(page.firstStaleRow, shelf.top);
     page.endStaleRow = std::max(page.endStaleRow, shelf.top + height + 2);
     const Vector2 pageSize(PageSize);
-    return {&page,
-            {Vector2(corner.x, corner.y + height) / pageSize, Vector2(corner.x + width, corner.y) / pageSize}};
+    return {&page, {Vector2(corner.x, corner.y + height) / pageSize, Vector2(corner.x + width, corner.y) / pageSize}};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height)
