@@ -1,0 +1,199 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/IAnimatable.h"
+#include "Game/Tools/Animation/AnimatorEventsListener.h"
+#include "Support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct AnimatedLamp : Component, IAnimatable
+{
+    static void Describe(Type<AnimatedLamp>& type) { type.Field("color", &AnimatedLamp::color); }
+    void OnAnimated() override { ++changes; }
+
+    Color color;
+    int changes = 0;
+};
+
+class AnimatorTest : public testing::Test, public TestWorld
+{
+protected:
+    Animator& Play(const std::string& controller)
+    {
+        Register<AnimatedLamp>();
+        Load(fmt::format("- {{name: Actor, template: Rigs/Humanoid, AnimatorEventsListener: {{}}, AnimatedLamp: {{}},"
+                         " Animator: {{controller: {}}}}}",
+                         controller));
+        heard.clear();
+        Find<AnimatorEventsListener>("Actor").OnEventReceived.Subscribe(this, [this](const std::string& text)
+                                                                        { heard += text; });
+        return Find<Animator>("Actor");
+    }
+
+    Transform& Bone(std::string_view name) const { return Find(name).GetTransform(); }
+
+    std::string heard;
+};
+
+TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheFrameLengthOrTimeScale)
+{
+    const std::string controller = R"({states: {
+        Intro: {clip: {length: 0.1, events: [{time: 0, text: a}, {time: 0.1, text: b}]},
+                transitions: [{to: Strike, exit: 1, fade: 0}]},
+        Strike: {clip: {length: 0.1, events: [{time: 0.09, text: c}]}, transitions: [{to: Loop, exit: 0.5, fade: 0.06}]},
+        Loop: {speed: 2, clip: {length: 0.4, loop: true, events: [{time: 0.2, text: d}, {time: 0.4, text: e}]}}}})";
+    for (const auto [frames, scale] : {std::pair{800, 1.0f}, {48, 1.0f}, {7, 0.4f}, {16, 2.0f}, {1, 1.0f}})
+    {
+        Play(controller).SetSpeed(0.8f / static_cast<float>(frames) / scale * 60);
+        Time::SetScale(scale);
+        RunFrames(frames);
+        Time::SetScale(0);
+        RunFrames(3);
+        EXPECT_EQ(heard, "abcdedede") << frames << " frames";
+    }
+}
+
+TEST_F(AnimatorTest, ABlendMixesItsNeighboursAndGivesEventsTheirWeights)
+{
+    Animator& animator = Play(R"({parameters: {Pace: float}, states: {Move: {blend: Pace, clips: {
+        0: {loop: true, events: [{time: 0.5, text: idle}]},
+        1: {loop: true, keys: {0: {Hips.position: [0, 1, 0]}}, events: [{time: 0.5, text: walk}]},
+        2: {loop: true, keys: {0: {Hips.position: [0, 5, 0]}}, events: [{time: 0.5, text: run}]}}}}})");
+    std::vector<float> weights;
+    Find<AnimatorEventsListener>("Actor").OnEvent.Subscribe(this, [&](const AnimationEvent& event)
+                                                            { weights.push_back(event.clipWeight); });
+    const float rest = Bone("Hips").LocalPosition().y;
+
+    animator.SetFloat("Pace", 1.25f);
+    RunSeconds(1);
+    EXPECT_EQ(heard, "walkrun");
+    EXPECT_EQ(weights, (std::vector{0.75f, 0.25f}));
+    EXPECT_NEAR(Bone("Hips").LocalPosition().y, rest + 2, 1e-4);
+
+    for (int step = 0; step < 10; ++step)
+        animator.SetFloat("Pace", 0.25f, 0.1f, 0.01f);
+    EXPECT_NEAR(animator.GetFloat("Pace"), 0.25f + std::exp(-1.0f), 1e-4);
+}
+
+TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionWhichFades)
+{
+    Animator& animator = Play(R"({parameters: {Go: trigger, Number: int, Down: bool}, states: {
+        Idle: {transitions: [{to: Bow, when: [Go, Number == 2], fade: 0.5}]},
+        Bow: {clip: {keys: {0: {Chest: [40, 0, 0]}}}, transitions: [{to: Idle, exit: 1, fade: 0}]},
+        Dead: {clip: {events: [{text: dead}]}}}, any: [{to: Dead, when: Down}]})");
+    animator.SetTrigger("Go");
+    RunFrames(5);
+    EXPECT_EQ(animator.StateName(), "Idle");
+
+    animator.SetInteger("Number", 2);
+    RunFrames(15);
+    EXPECT_NEAR(ToEuler(Bone("Chest").LocalRotation()).x, 20, 0.1);
+    RunSeconds(1);
+    EXPECT_EQ(animator.StateName(), "Idle");
+    EXPECT_NEAR(Angle(Bone("Chest").LocalRotation(), Quaternion()), 0, 0.1);
+
+    animator.SetBool("Down", true);
+    RunFrames(10);
+    EXPECT_EQ(heard, "dead");
+}
+
+TEST_F(AnimatorTest, ClipsDriveParametersActivityAndFieldsUntilDisabled)
+{
+    Animator& animator = Play(R"({parameters: {Curve: float}, states: {Only: {clip: {linear: true, keys: {
+        0: {$Curve: 0, Head.active: true, .@AnimatedLamp.color: black},
+        0.4: {Head.active: false},
+        1: {$Curve: 4, .@AnimatedLamp.color: white}}}}}})");
+    const Ref<GameObject> head = Find("Head");
+    RunFrames(20);
+    EXPECT_TRUE(head->IsActiveSelf());
+    RunFrames(10);
+    animator.SetEnabled(false);
+    RunFrames(10);
+    EXPECT_FALSE(head->IsActiveSelf());
+    EXPECT_NEAR(animator.GetFloat("Curve"), 2, 1e-3);
+    EXPECT_NEAR(Find<AnimatedLamp>("Actor").color.g, 0.5, 1e-3);
+    EXPECT_EQ(Find<AnimatedLamp>("Actor").changes, 30);
+
+    animator.SetEnabled(true);
+    head->Destroy();
+    RunFrames(15);
+    EXPECT_NEAR(animator.GetFloat("Curve"), 3, 1e-3);
+
+    animator.GetGameObject().SetActive(false);
+    animator.GetGameObject().SetActive(true);
+    RunFrames(15);
+    EXPECT_NEAR(animator.GetFloat("Curve"), 1, 1e-3);
+}
+
+TEST_F(AnimatorTest, ALayerOverridesOnlyWhatItKeysAndAMirroredGaitSwapsSides)
+{
+    Play(R"({states: {Walk: {clip: {loop: true, mirror: true, keys: {0: {
+                 LeftUpperLeg: [30, 0, 10], RightUpperLeg: [0, 0, 0], Head: [10, 0, 0]}}}}},
+             layers: {Look: {states: {Aside: {clip: {keys: {0: {Head: [0, 50, 0]}}}}}}}})");
+    RunFrames(30);
+    EXPECT_NEAR(Angle(Bone("RightUpperLeg").LocalRotation(), Euler({30, 0, -10})), 0, 0.1);
+    EXPECT_NEAR(Angle(Bone("Head").LocalRotation(), Euler({0, 50, 0})), 0, 0.1);
+}
+
+TEST_F(AnimatorTest, AHandReachesItsGoalAndLetsGoOfIt)
+{
+    Animator& animator = Play("{states: {Still: {}}}");
+    Bone("Actor").SetRotation(Euler({0, 90, 0}));
+    const Vector3 shoulder = Bone("LeftUpperArm").Position();
+    const Vector3 rest = Bone("LeftHand").Position();
+    const float reach = glm::distance(shoulder, rest);
+    Vector3 goal;
+    animator.OnAnimatorIK.Subscribe(this, [&] { animator.SetIKPosition(IKGoal::LeftHand, goal); });
+    animator.SetIKPositionWeight(IKGoal::LeftHand, 1);
+
+    const std::pair<Vector3, Vector3> cases[] = {{shoulder + Vector3(0.2, 0.2, 0.1), shoulder + Vector3(0.2, 0.2, 0.1)},
+                                                 {shoulder - 0.3f * Axis3::Up, shoulder - 0.3f * Axis3::Up},
+                                                 {shoulder + 9.0f * Axis3::Up, shoulder + reach * Axis3::Up},
+                                                 {shoulder, rest},
+                                                 {Vector3(NAN), rest}};
+    for (const auto& [wanted, reached] : cases)
+    {
+        goal = wanted;
+        RunFrames(1);
+        EXPECT_NEAR(glm::distance(Bone("LeftHand").Position(), reached), 0, 1e-3) << wanted.y;
+    }
+}
+
+TEST_F(AnimatorTest, AnUnknownParameterIsLoggedOnceAndABadValueIgnored)
+{
+    Animator& animator = Play("{parameters: {Pace: float 2}, states: {Still: {}}}");
+    animator.SetTrigger("Jmup");
+    animator.SetTrigger("Jmup");
+    animator.SetFloat("Pace", NAN);
+    EXPECT_TRUE(Logged("Jmup"));
+    EXPECT_EQ(LogText().find("Jmup"), LogText().rfind("Jmup"));
+    EXPECT_EQ(animator.GetFloat("Pace"), 2);
+}
+
+TEST_F(AnimatorTest, BrokenControllersAreContentErrors)
+{
+    for (const char* controller :
+         {"{states: {A: {transitions: [{to: B, exit: 1}]}}}", "{states: {A: {transitions: [{to: A, when: Go}]}}}",
+          "{states: {A: {transitions: [{to: A}]}}}", "{states: {A: {clip: {events: [{time: 2}]}}}}",
+          "{states: {A: {clip: {keys: {0: {$Nothing: 1}}}}}}", "{states: {A: {clip: {keys: {0: {Head.size: 1}}}}}}"})
+        EXPECT_THROW(Play(controller), ContentError) << controller;
+}
+
+TEST_F(AnimatorTest, AControllerReusesAnotherWithAClipSwapped)
+{
+    Animator& animator =
+        Play("{base: Hero/Level, states: {Fall: {clip: {base: Humanoid/Fall, events: [{text: whoosh}]}}}}");
+    EXPECT_TRUE(animator.Controller()->HasEvent("whoosh"));
+    EXPECT_FALSE(GetSystem<ContentLibrary>().Load<AnimatorController>("Hero/Level").HasEvent("whoosh"));
+    animator.SetBool("IsFalling", true);
+    RunFrames(2);
+    animator.SetBool("IsFalling", false);
+    RunSeconds(1);
+    EXPECT_EQ(heard, "whoosh");
+    EXPECT_EQ(animator.StateName(), "Idle");
+    EXPECT_FALSE(Logged("nothing to animate"));
+}
+
+} // namespace
