@@ -9,4 +9,6 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterLevelsTypes(types);
     RegisterTokensTypes(types);
     RegisterBehavioursTypes(types);
+    RegisterStoreTypes(types);
+    RegisterUserParametersTypes(types);
 }

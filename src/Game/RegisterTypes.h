@@ -13,3 +13,5 @@ void RegisterEnemiesTypes(Engine::TypeRegistry& types);
 void RegisterLevelsTypes(Engine::TypeRegistry& types);
 void RegisterTokensTypes(Engine::TypeRegistry& types);
 void RegisterBehavioursTypes(Engine::TypeRegistry& types);
+void RegisterStoreTypes(Engine::TypeRegistry& types);
+void RegisterUserParametersTypes(Engine::TypeRegistry& types);

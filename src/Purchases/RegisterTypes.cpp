@@ -1,5 +1,14 @@
 #include "Purchases/RegisterTypes.h"
 
-void RegisterPurchasesTypes([[maybe_unused]] Engine::TypeRegistry& types)
+#include "Purchases/PriceHandlers.h"
+#include "Purchases/PurchasesManager.h"
+
+void RegisterPurchasesTypes(Engine::TypeRegistry& types)
 {
+    types.Add<Implementations::Purchases::ItemPrice>();
+    types.Add<Implementations::Purchases::ItemPriceHandler>();
+    types.Add<Implementations::Purchases::PurchaseManagerInstaller>();
+    types.Add<Implementations::Purchases::PurchasesServiceInstaller>();
+    types.Add<Implementations::Purchases::ShardsPrice>();
+    types.Add<Implementations::Purchases::ShardsPriceHandler>();
 }

@@ -1,0 +1,111 @@
+#include "Game/Store/StoreManager.h"
+
+#include "Analytics/AnalyticsManager.h"
+#include "Game/Store/CharacterSkinData.h"
+#include "Game/Store/WeaponItemData.h"
+#include "Inventory/ItemParameters.h"
+
+namespace Implementations::Inventory
+{
+
+void StoreManager::Construct(OffersConfig& config, Purchases::PurchasesManager& purchasesManager,
+                             Rewards::RewardsManager& rewardsManager, ::Game::SaveSystem::GameManager& gameManager,
+                             ::Game::SaveSystem::SaveManager& saveManager, AnalyticsManager& analyticsManager)
+{
+    _config = &config;
+    _purchasesManager = &purchasesManager;
+    _rewardsManager = &rewardsManager;
+    _saveManager = &saveManager;
+    _analyticsManager = &analyticsManager;
+    gameManager.AddSaveable(*this);
+    LoadFromSaveData(*saveManager.ActualData());
+}
+
+Task<bool> StoreManager::TryExecuteOffer(const OfferData& offer)
+{
+    if (offer.GetType() == OfferType::NonConsumable && GetOfferExecution(offer.ID()))
+        co_return false;
+    // Asked beforehand rather than refunded afterwards: a refund of shards would set their widget buying again.
+    if (!_rewardsManager->CanReceive(offer.Reward()))
+        co_return false;
+    if (!co_await TryPurchase(offer.Price()) || !co_await TryReceiveReward(offer.Reward()))
+        co_return false;
+
+    ReportUnlock(offer.Reward());
+    MarkExecuted(offer.ID());
+    co_return true;
+}
+
+Task<bool> StoreManager::TryPurchase(const Purchases::IPrice& price) const
+{
+    return _purchasesManager->TryPurchase(price);
+}
+
+Task<bool> StoreManager::TryReceiveReward(const Rewards::IReward& reward) const
+{
+    return _rewardsManager->TryReceive(reward);
+}
+
+bool StoreManager::GetOfferExecution(std::string_view id) const
+{
+    const auto* record = _offers.Find(id);
+    const OfferData* offer = _config->GetItemByID(id);
+    return record != nullptr && (*record)->Execution().Executed() && offer != nullptr &&
+           offer->GetType() == OfferType::NonConsumable;
+}
+
+std::unique_ptr<Purchases::IPriceStatus> StoreManager::GetPriceStatus(const OfferData& offer) const
+{
+    return _purchasesManager->GetPriceStatus(offer.Price());
+}
+
+std::unique_ptr<Rewards::IRewardStatus> StoreManager::GetRewardStatus(const OfferData& offer) const
+{
+    return _rewardsManager->GetRewardStatus(offer.Reward());
+}
+
+void StoreManager::PopulateSaveData(::Game::SaveSystem::SaveData&)
+{
+    _saveManager->Save(SaveKey, Serialize());
+}
+
+void StoreManager::LoadFromSaveData(const ::Game::SaveSystem::SaveData&)
+{
+    _saveManager->Load(SaveKey, [this](const std::string& text) { Deserialize(text); });
+}
+
+void StoreManager::ReportUnlock(const Rewards::IReward& reward) const
+{
+    const auto* itemReward = dynamic_cast<const Rewards::ItemReward*>(&reward);
+    if (itemReward == nullptr)
+        return;
+
+    const ItemData* item = itemReward->Data();
+    const auto* parameter = item->GetParameter<RarityParameter>();
+    const std::string rarity(parameter != nullptr ? NameOf(parameter->GetRarity()) : "none");
+    if (dynamic_cast<const CharacterSkinData*>(item) != nullptr)
+        _analyticsManager->SendShopBuy("hero", item->AssetName(), rarity, "shop_shards");
+    else if (dynamic_cast<const WeaponItemData*>(item) != nullptr)
+        _analyticsManager->SendShopBuy("weapon", item->AssetName(), rarity, "shop_coins");
+}
+
+void StoreManager::MarkExecuted(const std::string& id)
+{
+    if (std::shared_ptr<Offer>& record = _offers[id])
+        record->Execution().SetExecution(true);
+    else
+        record = std::make_shared<Offer>(id, true);
+}
+
+void StoreManagerInstaller::Describe(Type<StoreManagerInstaller>& type)
+{
+    type.Base<Installer>().Field("_config", &StoreManagerInstaller::_config, Required);
+}
+
+void StoreManagerInstaller::InstallBindings()
+{
+    GetContainer().BindInstance(*_config);
+    GetContainer().Bind<StoreManager>().As<::Game::SaveSystem::ISaveable>().NonLazy();
+}
+
+} // namespace Implementations::Inventory

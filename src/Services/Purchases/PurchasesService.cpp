@@ -1,0 +1,27 @@
+#include "Services/Purchases/PurchasesService.h"
+
+namespace Services::Purchases
+{
+
+PurchasesService::PurchasesService(const std::vector<IPriceHandler*>& handlers)
+{
+    for (IPriceHandler* handler : handlers)
+    {
+        _priceHandlers.Add(handler->PriceType(), *handler);
+        handler->Initialize();
+    }
+}
+
+std::unique_ptr<IPriceStatus> PurchasesService::GetPriceStatus(const IPrice& price)
+{
+    IPriceHandler* handler = GetPriceHandler(price);
+    return handler != nullptr ? handler->GetPriceStatus(price) : nullptr;
+}
+
+Task<bool> PurchasesService::TryPurchase(const IPrice& price)
+{
+    IPriceHandler* handler = GetPriceHandler(price);
+    co_return handler != nullptr && co_await handler->TryPurchase(price);
+}
+
+} // namespace Services::Purchases
