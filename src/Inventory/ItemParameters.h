@@ -17,7 +17,10 @@ enum class Rarity
 class DefaultIconParameter : public Object, public IItemParameter
 {
 public:
-    static void Describe(Type<DefaultIconParameter>& type) { type.Field("_icon", &DefaultIconParameter::_icon, Required); }
+    static void Describe(Type<DefaultIconParameter>& type)
+    {
+        type.Field("_icon", &DefaultIconParameter::_icon, Required);
+    }
 
     std::string_view Name() const override { return "DefaultIcon"; }
     const Sprite* Icon() const { return _icon; }
@@ -29,7 +32,10 @@ private:
 class DefaultNameParameter : public Object, public IItemParameter
 {
 public:
-    static void Describe(Type<DefaultNameParameter>& type) { type.Field("_name", &DefaultNameParameter::_name, Required); }
+    static void Describe(Type<DefaultNameParameter>& type)
+    {
+        type.Field("_name", &DefaultNameParameter::_name, Required);
+    }
 
     std::string_view Name() const override { return "DefaultName"; }
     const std::string& DefaultName() const { return _name; }
@@ -41,7 +47,10 @@ private:
 class DescriptionParameter : public Object, public IItemParameter
 {
 public:
-    static void Describe(Type<DescriptionParameter>& type) { type.Field("_description", &DescriptionParameter::_description, Required); }
+    static void Describe(Type<DescriptionParameter>& type)
+    {
+        type.Field("_description", &DescriptionParameter::_description, Required);
+    }
 
     std::string_view Name() const override { return "Description"; }
     const std::string& Description() const { return _description; }
@@ -66,7 +75,10 @@ private:
 class PriceTextParameter : public Object, public IItemParameter
 {
 public:
-    static void Describe(Type<PriceTextParameter>& type) { type.Field("_price", &PriceTextParameter::_price, Required); }
+    static void Describe(Type<PriceTextParameter>& type)
+    {
+        type.Field("_price", &PriceTextParameter::_price, Required);
+    }
 
     std::string_view Name() const override { return "PriceText"; }
     const std::string& Price() const { return _price; }

@@ -22,7 +22,8 @@ std::unique_ptr<IItemParameter> ReadParameter(const Json& json)
 {
     const std::string type = json["$type"].AsText();
     if (type == AmountType)
-        return std::make_unique<ItemAmountParameter>(std::max(json["_amount"].AsInt(), 0), json["_amountLimit"].AsInt());
+        return std::make_unique<ItemAmountParameter>(std::max(json["_amount"].AsInt(), 0),
+                                                     json["_amountLimit"].AsInt());
     if (type == ExecutionType)
         return std::make_unique<OfferExecutionParameter>(json["_executed"].AsBool());
     throw JsonError("a parameter has an unknown $type");

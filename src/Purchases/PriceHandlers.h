@@ -23,7 +23,7 @@ public:
     Task<bool> TryPurchase(const IPrice& price) override
     {
         const Price* served = Served(price);
-        co_return served != nullptr && OwnedItem(*served).AmountParameter().Remove(served->Amount());
+        co_return served != nullptr&& OwnedItem(*served).AmountParameter().Remove(served->Amount());
     }
 
 protected:

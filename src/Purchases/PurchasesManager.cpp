@@ -12,7 +12,7 @@ void PurchaseManagerInstaller::InstallBindings()
 {
     for (const auto& handler : _priceHandlers)
     {
-        GetContainer().BindOwned(handler);
+        GetContainer().BindOwned(handler).As<Services::Purchases::IPriceHandler>();
         GetContainer().Inject(*handler);
     }
     GetContainer().Bind<PurchasesManager>();

@@ -31,7 +31,7 @@ public:
     void InstallBindings() override;
 
 private:
-    std::vector<std::shared_ptr<Services::Purchases::IPriceHandler>> _priceHandlers;
+    std::vector<std::shared_ptr<Services::Purchases::PriceHandlerBase>> _priceHandlers;
 };
 
 class PurchasesServiceInstaller : public Installer

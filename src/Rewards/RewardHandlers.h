@@ -7,7 +7,7 @@ namespace Implementations::Rewards
 {
 
 /// Base of the handlers that grant by adding to the inventory.
-class InventoryRewardHandler : public Object, public Services::Rewards::IRewardHandler
+class InventoryRewardHandler : public Services::Rewards::RewardHandlerBase
 {
 public:
     void Construct(Inventory::InventoryManager& inventory) { _inventory = &inventory; }

@@ -12,7 +12,7 @@ void RewardsManagerInstaller::InstallBindings()
 {
     for (const auto& handler : _rewardHandlers)
     {
-        GetContainer().BindOwned(handler);
+        GetContainer().BindOwned(handler).As<Services::Rewards::IRewardHandler>();
         GetContainer().Inject(*handler);
     }
     GetContainer().Bind<RewardsManager>();

@@ -33,7 +33,7 @@ public:
     void InstallBindings() override;
 
 private:
-    std::vector<std::shared_ptr<Services::Rewards::IRewardHandler>> _rewardHandlers;
+    std::vector<std::shared_ptr<Services::Rewards::RewardHandlerBase>> _rewardHandlers;
 };
 
 class RewardsServiceInstaller : public Installer

@@ -21,7 +21,7 @@ std::unique_ptr<IPriceStatus> PurchasesService::GetPriceStatus(const IPrice& pri
 Task<bool> PurchasesService::TryPurchase(const IPrice& price)
 {
     IPriceHandler* handler = GetPriceHandler(price);
-    co_return handler != nullptr && co_await handler->TryPurchase(price);
+    co_return handler != nullptr&& co_await handler->TryPurchase(price);
 }
 
 } // namespace Services::Purchases

@@ -30,9 +30,14 @@ public:
     virtual Task<bool> TryPurchase(const IPrice& price) = 0;
 };
 
+/// A handler that content can name and the container can bind.
+class PriceHandlerBase : public Object, public IPriceHandler
+{
+};
+
 /// Base of the handler for prices of class `T`.
 template <class T>
-class PriceHandler : public Object, public IPriceHandler
+class PriceHandler : public PriceHandlerBase
 {
 public:
     RuntimeClass PriceType() const override { return RuntimeClass::Of<T>(); }

@@ -21,7 +21,7 @@ std::unique_ptr<IRewardStatus> RewardsService::GetRewardStatus(const IReward& re
 Task<bool> RewardsService::TryReceive(const IReward& reward)
 {
     IRewardHandler* handler = GetRewardHandler(reward);
-    co_return handler != nullptr && co_await handler->TryReceive(reward);
+    co_return handler != nullptr&& co_await handler->TryReceive(reward);
 }
 
 bool RewardsService::CanReceive(const IReward& reward)

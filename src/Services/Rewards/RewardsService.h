@@ -32,6 +32,11 @@ public:
     virtual bool CanReceive(const IReward& reward) const = 0;
 };
 
+/// A handler that content can name and the container can bind.
+class RewardHandlerBase : public Object, public IRewardHandler
+{
+};
+
 class IRewardsService
 {
 public:
