@@ -4,4 +4,6 @@ void RegisterEngineTypes(Engine::TypeRegistry& types)
 {
     RegisterRenderingTypes(types);
     RegisterAnimationTypes(types);
+    RegisterCameraRigTypes(types);
+    RegisterParticleTypes(types);
 }
