@@ -6,7 +6,7 @@
 namespace Engine
 {
 
-/// Dips under the finger, and is dimmed with all below it while it is not interactable.
+/// Dips under the finger, which leaves its transform to animations, and is dimmed with all below it while it is not interactable.
 class Button : public Control
 {
 public:
@@ -14,8 +14,6 @@ public:
 
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
-    /// The scale it is drawn at. The transform is left to animations.
-    float PressScale() const { return Lerp(1, _pressedScale, _dip); }
 
     void Influence(UIContext& context) const override;
     void OnPointerDown(const PointerEvent& event) override;

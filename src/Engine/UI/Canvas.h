@@ -37,7 +37,7 @@ public:
     void SetWorldCamera(Camera* camera);
 
     /// The game area in the space of the screen canvases.
-    static UIRect ScreenArea();
+    static Rect ScreenArea();
     /// Viewport points run from (0, 0), bottom left, to (1, 1); screen points are those of the pointer.
     static Vector2 ViewportToCanvas(Vector2 viewportPoint) { return ScreenArea().At(viewportPoint); }
     static Vector2 CanvasToViewport(Vector2 canvasPoint);

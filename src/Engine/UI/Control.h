@@ -21,6 +21,8 @@ public:
     virtual bool IsBackdrop() const { return false; }
     /// A control that scrolls takes over a touch from the controls below it once the finger has moved.
     virtual bool Scrolls() const { return false; }
+    /// While it moves fast it takes a touch over at once: that touch is meant to stop it.
+    virtual bool IsCoasting() const { return false; }
 
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     /// Every frame while the finger is down.

@@ -22,8 +22,8 @@ public:
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
     /// Whether a point within `rect` is on a solid part.
-    virtual bool IsSolidAt(const UIRect& /*rect*/, Vector2 /*point*/) const { return true; }
-    virtual void Paint(UIPainter& painter, const UIRect& rect) const = 0;
+    virtual bool IsSolidAt(const Rect& /*rect*/, Vector2 /*point*/) const { return true; }
+    virtual void Paint(UIPainter& painter, const Rect& rect) const = 0;
 
 private:
     Color _color;

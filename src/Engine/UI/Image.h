@@ -16,7 +16,7 @@ enum class FillMethod
     Radial      ///< Clockwise from the top.
 };
 
-/// A sprite, what a camera sees, or with neither a plain rectangle.
+/// A sprite, what a camera sees, or with neither a plain rectangle. A sprite with a border is sliced.
 class Image : public Graphic
 {
 public:
@@ -34,17 +34,18 @@ public:
     float AlphaHitTestThreshold() const { return _alphaHitTestThreshold; }
     void SetAlphaHitTestThreshold(float threshold) { _alphaHitTestThreshold = threshold; }
 
-    bool IsSolidAt(const UIRect& rect, Vector2 point) const override;
-    void Paint(UIPainter& painter, const UIRect& rect) const override;
+    bool IsSolidAt(const Rect& rect, Vector2 point) const override;
+    void Paint(UIPainter& painter, const Rect& rect) const override;
 
 private:
     struct Slices;
 
-    Slices Slice(UIRect rect) const;
+    Slices Slice(Rect rect) const;
+    void ApplyFill(Slices& slices, int axis) const;
 
     const Sprite* _sprite = nullptr;
     Ref<Camera> _camera;
-    Vector4 _border; ///< Left, bottom, right, top, in the sprite's units: these edges are not stretched.
+    float _borderScale = 1;
     bool _keepAspect = false;
     FillMethod _fill = FillMethod::None;
     bool _fillReversed = false;

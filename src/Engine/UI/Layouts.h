@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/UI/Alignment.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Engine
@@ -13,7 +14,7 @@ public:
 
 protected:
     /// Where a block of children of that size goes.
-    UIRect BlockRect(Vector2 size) const;
+    Rect BlockRect(Vector2 size) const;
     Vector2 InnerSize() const { return LocalRect().Size() - 2.0f * _padding; }
     void FitTo(int axis, float length) const;
 

@@ -63,9 +63,8 @@ private:
     };
 
     void Awake() override { Arrange(); }
-    UIRect ParentRect() const;
+    Rect ParentRect() const;
     Vector2 AnchorPoint() const;
-    void Place(Vector2 anchored);
 
     Anchors _anchors;
     std::optional<Vector2> _pivot;
@@ -73,8 +72,14 @@ private:
     Placement _placement;
 };
 
+/// Null when it has none.
+RectTransform* RectTransformOf(const GameObject& object);
+
 /// See `UIElement::LocalRect`.
-UIRect LocalRectOf(const GameObject& object);
+Rect LocalRectOf(const GameObject& object);
+
+/// The upright rectangle round a local one, in the world's xy plane.
+Rect WorldBounds(const Transform& transform, const Rect& local);
 
 /// Lays out an object and all that is active below it now, instead of late in the frame.
 void ForceLayout(const GameObject& object);

@@ -20,8 +20,7 @@ public:
     void ScrollToStart();
 
     bool Scrolls() const override { return true; }
-    /// True while it moves fast enough that a touch is meant to stop it.
-    bool IsCoasting() const;
+    bool IsCoasting() const override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp() override { _dragging = false; }
@@ -34,12 +33,14 @@ private:
     float Along(Vector2 canvasPoint) const;
     float Offset() const;
     void SetOffset(float offset) const;
+    float StartOffset() const;
     float ClampOffset(float offset) const;
 
     Ref<RectTransform> _content;
     bool _horizontal = false;
     float _deceleration = 0.135f; ///< The share of its speed that a fling has left after a second.
     float _velocity = 0;
+    float _lastFinger = 0;
     float _grab = 0; ///< The content's offset from the finger.
     bool _dragging = false;
 };

@@ -32,10 +32,10 @@ public:
     Vector2 TextSize() const { return LayoutIn(LocalRect()).Size(); }
 
     void Measure() override;
-    void Paint(UIPainter& painter, const UIRect& rect) const override;
+    void Paint(UIPainter& painter, const Rect& rect) const override;
 
 private:
-    const TextLayout& LayoutIn(const UIRect& rect) const;
+    const TextLayout& LayoutIn(const Rect& rect) const;
 
     std::string _text;
     float _size = 48;
@@ -48,7 +48,7 @@ private:
     Color _outlineColor{0, 0, 0, 1};
 
     mutable TextLayout _layout;
-    mutable std::optional<std::pair<TextLayout::Style, UIRect>> _laidOutFor;
+    mutable std::optional<std::pair<TextLayout::Style, Rect>> _laidOutFor;
 };
 
 } // namespace Engine

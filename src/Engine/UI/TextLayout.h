@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Engine/UI/UIRect.h"
+#include "Engine/Rendering/Rect.h"
+#include "Engine/UI/Alignment.h"
 
 #include <optional>
 #include <span>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace Engine
@@ -34,7 +35,7 @@ public:
         bool operator==(const Style&) const = default;
     };
 
-    void Build(std::string_view text, const Style& style, const UIRect& rect);
+    void Build(std::string_view text, const Style& style, const Rect& rect);
 
     std::span<const Letter> Letters() const { return _letters; }
     Vector2 Size() const { return _size; }
@@ -49,15 +50,20 @@ private:
         size_t begin = 0;
         size_t end = 0;
         float width = 0;
+        float height = 0;
         float size = 0;
     };
 
     void Parse(std::string_view text, float size);
+    void ApplyTag(std::string_view tag, float baseSize);
     void BreakLines(const Style& style, float width);
-    void Place(const Style& style, const UIRect& rect);
+    void AddLine(size_t begin, size_t end, const Style& style);
+    void Place(const Style& style, const Rect& rect);
 
     std::vector<Letter> _letters;
     std::vector<Line> _lines;
+    std::vector<float> _openSizes;
+    std::vector<Color> _openColors;
     Vector2 _size;
     float _scale = 1;
 };

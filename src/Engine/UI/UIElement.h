@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Engine/Rendering/Rect.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/UIRect.h"
+
+#include <optional>
 
 namespace Engine
 {
@@ -9,9 +11,12 @@ namespace Engine
 /// What an object and its ancestors decide for everything on it and below it.
 struct UIContext
 {
-    UIRect rect;                ///< In the object's own space.
-    std::optional<UIRect> clip; ///< In the space of the screen canvases.
+    Rect rect;                ///< In the object's own space.
+    std::optional<Rect> clip; ///< In the space of the screen canvases.
     Color tint;
+    /// A world point is drawn at `point * drawnScale + drawnOffset`; touches ignore that.
+    float drawnScale = 1;
+    Vector3 drawnOffset;
     bool interactable = true;
     bool blocksRaycasts = true;
 };
@@ -22,7 +27,7 @@ class UIElement : public Component
 {
 public:
     /// The object's rectangle in its own space. An object without a `RectTransform` has that of its parent.
-    UIRect LocalRect() const;
+    Rect LocalRect() const;
 
     /// Layout goes children first through `Measure`, then parents first through `Arrange`.
     virtual void Measure() {}

@@ -8,6 +8,7 @@ namespace Engine
 {
 
 class Button;
+class DrawList;
 class Text;
 
 /// Lays out and draws the canvases, and hands the pointer to their controls. All of it runs on real time.
@@ -24,7 +25,7 @@ public:
     /// Every object under a canvas that can be seen in the same sense. Back to front.
     std::vector<GameObject*> VisibleObjects();
     /// The part of an object's rectangle that shows, in viewport fractions; nothing when none does.
-    std::optional<UIRect> ViewportRect(const GameObject& object);
+    std::optional<Rect> ViewportRect(const GameObject& object);
     /// What would take a touch at a screen point away from `object`; null when nothing would.
     GameObject* Covering(const GameObject& object, Vector2 screenPoint);
 
@@ -44,6 +45,11 @@ private:
     };
 
     std::span<Canvas* const> SortedCanvases();
+    template <class Visitor>
+    void ForEachVisible(const Visitor& visit);
+    void DrawOverlay(DrawList& list);
+    void DrawWorld(const Camera& camera, DrawList& list);
+
     Hit HitTest(Vector2 canvasPoint);
     void HandlePointer();
     void Press(Vector2 point);

@@ -1,0 +1,37 @@
+#include "Engine/UI/UIElement.h"
+
+#include "Engine/Content/Type.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace Engine
+{
+
+Rect UIElement::LocalRect() const
+{
+    return LocalRectOf(GetGameObject());
+}
+
+void CanvasGroup::Describe(Type<CanvasGroup>& type)
+{
+    type.Field("alpha", &CanvasGroup::_alpha)
+        .Field("interactable", &CanvasGroup::_interactable)
+        .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
+        .Action("SetAlpha", &CanvasGroup::SetAlpha)
+        .Action("SetInteractable", &CanvasGroup::SetInteractable)
+        .Action("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+}
+
+void CanvasGroup::Influence(UIContext& context) const
+{
+    context.tint.a *= _alpha;
+    context.interactable = context.interactable && _interactable;
+    context.blocksRaycasts = context.blocksRaycasts && _blocksRaycasts;
+}
+
+void RectMask::Influence(UIContext& context) const
+{
+    const Rect bounds = WorldBounds(GetTransform(), context.rect);
+    context.clip = context.clip ? context.clip->Intersection(bounds) : bounds;
+}
+
+} // namespace Engine
