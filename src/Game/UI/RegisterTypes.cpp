@@ -1,0 +1,12 @@
+#include "Game/RegisterTypes.h"
+
+#include "Game/UI/CanvasBinder.h"
+#include "Game/UI/UIHighlight.h"
+#include "Game/UI/UIToggle.h"
+
+void RegisterWidgetTypes(TypeRegistry& types)
+{
+    types.Add<CanvasBinder>();
+    types.Add<Implementation::UI::UIHighlight>();
+    types.Add<UIToggle>();
+}
