@@ -3,6 +3,7 @@
 void RegisterEngineTypes(Engine::TypeRegistry& types)
 {
     RegisterRenderingTypes(types);
+    RegisterUITypes(types);
     RegisterAnimationTypes(types);
     RegisterCameraRigTypes(types);
     RegisterParticleTypes(types);

@@ -6,6 +6,7 @@
 void RegisterEngineTypes(Engine::TypeRegistry& types);
 void RegisterAnimationTypes(Engine::TypeRegistry& types);
 void RegisterRenderingTypes(Engine::TypeRegistry& types);
+void RegisterUITypes(Engine::TypeRegistry& types);
 void RegisterCameraRigTypes(Engine::TypeRegistry& types);
 void RegisterParticleTypes(Engine::TypeRegistry& types);
 void RegisterNavigationTypes(Engine::TypeRegistry& types);

@@ -3,6 +3,8 @@
 void RegisterGameTypes(Engine::TypeRegistry& types)
 {
     RegisterToolsTypes(types);
+    RegisterWidgetTypes(types);
+    RegisterFpsCounterTypes(types);
     RegisterInputServiceTypes(types);
     RegisterHealthTypes(types);
     RegisterEnemiesTypes(types);

@@ -7,6 +7,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types);
 
 // Its areas, each registered in its own folder.
 void RegisterToolsTypes(Engine::TypeRegistry& types);
+void RegisterWidgetTypes(Engine::TypeRegistry& types);
+void RegisterFpsCounterTypes(Engine::TypeRegistry& types);
 void RegisterInputServiceTypes(Engine::TypeRegistry& types);
 void RegisterHealthTypes(Engine::TypeRegistry& types);
 void RegisterEnemiesTypes(Engine::TypeRegistry& types);

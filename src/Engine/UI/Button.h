@@ -6,7 +6,8 @@
 namespace Engine
 {
 
-/// Dips under the finger, which leaves its transform to animations, and is dimmed with all below it while it is not interactable.
+/// Dips under the finger, which leaves its transform to animations, and is dimmed with all below it while it is not
+/// interactable.
 class Button : public Control
 {
 public:

@@ -120,9 +120,9 @@ float Font::Advance(char32_t code, char32_t next)
         // Kerning shows only in shaped text. The bars keep overhangs out of the widths.
         const auto first = static_cast<char>(code);
         const auto second = static_cast<char>(next);
-        const int advance = next == 0 ? _measuring->AdvanceOf(code)
-                                      : _measuring->WidthOf({'|', first, second, '|'}) -
-                                            _measuring->WidthOf({'|', second, '|'});
+        const int advance =
+            next == 0 ? _measuring->AdvanceOf(code)
+                      : _measuring->WidthOf({'|', first, second, '|'}) - _measuring->WidthOf({'|', second, '|'});
         entry->second = static_cast<float>(advance) / MeasuringSize;
     }
     return entry->second;
@@ -130,7 +130,8 @@ float Font::Advance(char32_t code, char32_t next)
 
 const Font::Glyph& Font::GlyphOf(char32_t code, float pixels, float outline)
 {
-    if (const int generation = GetSystem<Atlas>().Generation(); std::exchange(_atlasGeneration, generation) != generation)
+    if (const int generation = GetSystem<Atlas>().Generation();
+        std::exchange(_atlasGeneration, generation) != generation)
         _glyphs.clear();
 
     const int size = RasterSize(pixels);

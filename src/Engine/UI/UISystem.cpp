@@ -47,7 +47,8 @@ Rect ShownPart(const Canvas& canvas, const GameObject& object, const UIContext& 
     const Rect viewport{{0, 0}, {1, 1}};
     if (canvas.Space() == CanvasSpace::Screen)
     {
-        const Rect bounds = WorldBounds(object.GetTransform(), context.rect).Intersection(context.clip.value_or(Canvas::ScreenArea()));
+        const Rect bounds =
+            WorldBounds(object.GetTransform(), context.rect).Intersection(context.clip.value_or(Canvas::ScreenArea()));
         return viewport.Intersection({Canvas::CanvasToViewport(bounds.min), Canvas::CanvasToViewport(bounds.max)});
     }
 
@@ -65,19 +66,19 @@ Rect ShownPart(const Canvas& canvas, const GameObject& object, const UIContext& 
 void PaintObject(const GameObject& object, const UIContext& context, DrawList& list, const Matrix4& toOutput,
                  float pixelsPerUnit)
 {
-    ForEachEnabled<Graphic>(
-        object,
-        [&](const Graphic& graphic)
-        {
-            Transform::Pose pose = object.GetTransform().DrawnPose();
-            const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
-            if (context.tint.a * graphic.GetColor().a < FaintestAlpha || scale == 0)
-                return;
-            pose.position = pose.position * context.drawnScale + context.drawnOffset;
-            pose.scale *= context.drawnScale;
-            UIPainter painter(list, toOutput * pose.ToMatrix(), pixelsPerUnit * scale, context.tint);
-            graphic.Paint(painter, context.rect);
-        });
+    ForEachEnabled<Graphic>(object,
+                            [&](const Graphic& graphic)
+                            {
+                                Transform::Pose pose = object.GetTransform().DrawnPose();
+                                const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
+                                if (context.tint.a * graphic.GetColor().a < FaintestAlpha || scale == 0)
+                                    return;
+                                pose.position = pose.position * context.drawnScale + context.drawnOffset;
+                                pose.scale *= context.drawnScale;
+                                UIPainter painter(list, toOutput * pose.ToMatrix(), pixelsPerUnit * scale,
+                                                  context.tint);
+                                graphic.Paint(painter, context.rect);
+                            });
 }
 
 /// The nearest control on or above an object that passes a test.
@@ -87,8 +88,9 @@ Control* ControlAbove(const GameObject* object, const Test& test)
     Control* found = nullptr;
     for (; object != nullptr && found == nullptr; object = object->Parent())
     {
-        ForEachEnabled<Control>(*object, [&](Control& control)
-                                { found = found == nullptr && !control.IsBackdrop() && test(control) ? &control : found; });
+        ForEachEnabled<Control>(
+            *object, [&](Control& control)
+            { found = found == nullptr && !control.IsBackdrop() && test(control) ? &control : found; });
     }
     return found;
 }
@@ -256,8 +258,9 @@ UISystem::Hit UISystem::HitTest(Vector2 canvasPoint)
                                     if (control.IsBackdrop() && context.interactable)
                                         hit.backdrop = &control;
                                 });
-        ForEachEnabled<Graphic>(object, [&](const Graphic& graphic)
-                                { stops = graphic.IsRaycastTarget() ? graphic.IsSolidAt(context.rect, point) : stops; });
+        ForEachEnabled<Graphic>(
+            object, [&](const Graphic& graphic)
+            { stops = graphic.IsRaycastTarget() ? graphic.IsSolidAt(context.rect, point) : stops; });
         if (stops)
             hit = {&object, hit.backdrop, context.interactable};
     };

@@ -44,5 +44,6 @@ void FpsView::Awake()
 
 void FpsView::Update()
 {
-    label->SetText(stringsFrom0To99[std::min(static_cast<size_t>(fpsCounter->AverageFps()), stringsFrom0To99.size() - 1)]);
+    label->SetText(
+        stringsFrom0To99[std::min(static_cast<size_t>(fpsCounter->AverageFps()), stringsFrom0To99.size() - 1)]);
 }

@@ -2,6 +2,7 @@
 
 #include "Game/Tools/Animation/AnimationEventsContainer.h"
 #include "Game/Tools/Animation/AnimatorEventsListener.h"
+#include "Game/Tools/AuthoringTools.h"
 #include "Game/Tools/EnablingDelayed.h"
 #include "Game/Tools/SceneObjectEvents.h"
 
@@ -9,6 +10,9 @@ void RegisterToolsTypes(TypeRegistry& types)
 {
     types.Add<AnimationEventsContainer>();
     types.Add<AnimatorEventsListener>();
+    types.Add<ComponentTools>();
     types.Add<EnablingDelayed>();
+    types.Add<PrefabPoseSetter>();
+    types.Add<SkinBonesFix>();
     types.Add<SceneObjectEvents>();
 }
