@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/IAnimatable.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Tools/Animation/AnimatorEventsListener.h"
 #include "Support/TestWorld.h"
 
@@ -125,6 +126,27 @@ TEST_F(AnimatorTest, ClipsDriveParametersActivityAndFieldsUntilDisabled)
     animator.GetGameObject().SetActive(true);
     RunFrames(15);
     EXPECT_NEAR(animator.GetFloat("Curve"), 1, 1e-3);
+}
+
+TEST_F(AnimatorTest, AClipMovesARectangleFromItsAnchoredPlaceInUnscaledTime)
+{
+    Load(R"(
+- name: Canvas
+  Canvas: {}
+  children:
+    - name: Badge
+      RectTransform: {anchor: TopLeft, position: [40, -60], size: [100, 100]}
+      Image: {}
+      CanvasGroup: {}
+      children: [{name: Label, RectTransform: {}, Text: {text: Hi}}]
+      Animator: {unscaledTime: true, controller: {states: {Slide: {clip: {linear: true, keys: {
+        0: {.position: 0},
+        1: {.position: [200, 0, 0], .@Image.color: gold, .@CanvasGroup.alpha: 0, Label@Text.color: red}}}}}}}
+)");
+    Time::SetScale(0);
+    RunFrames(30);
+    EXPECT_NEAR(glm::distance(Find<RectTransform>("Badge").AnchoredPosition(), Vector2(140, -60)), 0, 0.01);
+    EXPECT_FALSE(Logged("nothing to animate"));
 }
 
 TEST_F(AnimatorTest, ALayerOverridesOnlyWhatItKeysAndAMirroredGaitSwapsSides)
