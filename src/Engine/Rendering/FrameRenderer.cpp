@@ -69,6 +69,7 @@ FrameStats FrameRenderer::Passes::DrawFrame()
     _stats = {};
     GetSystem<Atlas>().Trim();
     _cache.Sweep();
+    graphics.OnBeforeDraw.Invoke();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
 

@@ -15,6 +15,8 @@ class Renderer;
 class Graphics : public Object
 {
 public:
+    /// For what only has to be in place when it is seen.
+    Event<> OnBeforeDraw;
     /// Once for each camera, after its models: particles and trails. Leave out what its `CullingMask` does not hold.
     Event<const Camera&, DrawList&> OnDrawWorld;
     /// The same, over all of that: canvases in the world.
