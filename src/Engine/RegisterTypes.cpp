@@ -7,4 +7,5 @@ void RegisterEngineTypes(Engine::TypeRegistry& types)
     RegisterAnimationTypes(types);
     RegisterCameraRigTypes(types);
     RegisterParticleTypes(types);
+    RegisterPathsTypes(types);
 }

@@ -10,3 +10,4 @@ void RegisterUITypes(Engine::TypeRegistry& types);
 void RegisterCameraRigTypes(Engine::TypeRegistry& types);
 void RegisterParticleTypes(Engine::TypeRegistry& types);
 void RegisterNavigationTypes(Engine::TypeRegistry& types);
+void RegisterPathsTypes(Engine::TypeRegistry& types);
