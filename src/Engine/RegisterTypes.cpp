@@ -4,6 +4,7 @@ void RegisterEngineTypes(Engine::TypeRegistry& types)
 {
     RegisterRenderingTypes(types);
     RegisterUITypes(types);
+    RegisterEngineAudioTypes(types);
     RegisterAnimationTypes(types);
     RegisterCameraRigTypes(types);
     RegisterParticleTypes(types);

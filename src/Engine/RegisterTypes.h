@@ -11,3 +11,4 @@ void RegisterCameraRigTypes(Engine::TypeRegistry& types);
 void RegisterParticleTypes(Engine::TypeRegistry& types);
 void RegisterNavigationTypes(Engine::TypeRegistry& types);
 void RegisterPathsTypes(Engine::TypeRegistry& types);
+void RegisterEngineAudioTypes(Engine::TypeRegistry& types);

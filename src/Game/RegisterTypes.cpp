@@ -6,6 +6,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterWidgetTypes(types);
     RegisterFpsCounterTypes(types);
     RegisterInputServiceTypes(types);
+    RegisterAudioTypes(types);
     RegisterHealthTypes(types);
     RegisterEnemiesTypes(types);
     RegisterLevelsTypes(types);

@@ -10,6 +10,7 @@ void RegisterToolsTypes(Engine::TypeRegistry& types);
 void RegisterWidgetTypes(Engine::TypeRegistry& types);
 void RegisterFpsCounterTypes(Engine::TypeRegistry& types);
 void RegisterInputServiceTypes(Engine::TypeRegistry& types);
+void RegisterAudioTypes(Engine::TypeRegistry& types);
 void RegisterHealthTypes(Engine::TypeRegistry& types);
 void RegisterEnemiesTypes(Engine::TypeRegistry& types);
 void RegisterLevelsTypes(Engine::TypeRegistry& types);
