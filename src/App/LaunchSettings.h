@@ -13,7 +13,7 @@ struct LaunchSettings
     std::string dataFolder; ///< Empty for the program's default.
     glm::ivec2 size{0, 0};  ///< Empty for the program's default.
     bool debugPanel = false;
-    StandInSettings standIns;
+    External::StandInOptions standIns;
 
     /// For looking at one scene on its own; empty for the game's start scene.
     std::string scene;
@@ -26,7 +26,7 @@ struct DriverSettings : LaunchSettings
     DriverSettings()
     {
         size = {540, 960};
-        standIns = {.consent = ConsentMode::Accept, .adverts = AdvertsMode::Fill, .offline = true};
+        standIns = {.consent = External::ConsentMode::Accept, .adverts = External::AdvertMode::Fill, .useNetwork = false};
     }
 
     uint64_t seed = 1;

@@ -9,6 +9,9 @@
 namespace
 {
 
+using External::AdvertMode;
+using External::ConsentMode;
+
 constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
 
@@ -55,11 +58,11 @@ void AddDriverFlags(CLI::App& app, DriverSettings& settings)
               {{"accept", ConsentMode::Accept}, {"decline", ConsentMode::Decline}, {"ask", ConsentMode::Ask}},
               "The answer to the consent dialogs (accept)");
     AddChoice(app, "--adverts", settings.standIns.adverts,
-              {{"fill", AdvertsMode::Fill},
-               {"nofill", AdvertsMode::NoFill},
-               {"fail", AdvertsMode::Fail},
-               {"silent", AdvertsMode::Silent},
-               {"manual", AdvertsMode::Manual}},
+              {{"fill", AdvertMode::Fill},
+               {"nofill", AdvertMode::NoFill},
+               {"fail", AdvertMode::Fail},
+               {"silent", AdvertMode::Silent},
+               {"manual", AdvertMode::Manual}},
               "How the advert service behaves (fill)");
 }
 
@@ -87,7 +90,6 @@ int ParseAndRun(CLI::App& app, Arguments arguments, const std::function<int()>& 
 int RunWithGameFlags(Arguments arguments, const std::function<int(const LaunchSettings&)>& program)
 {
     LaunchSettings settings;
-    settings.standIns = {.consent = ConsentMode::Ask, .adverts = AdvertsMode::Manual, .offline = false};
     CLI::App app("Hold to aim, release to throw, touch again to teleport.", "throwblade");
     AddLaunchFlags(app, settings);
     return ParseAndRun(app, arguments, [&] { return program(settings); });
