@@ -7,7 +7,7 @@
 void TemporaryFolder::Write(const std::string& file, const std::string& text) const
 {
     const std::filesystem::path path = std::filesystem::path(Path()) / file;
-    std::filesystem::create_directories(path.parentPath()());
+    std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
 

@@ -35,13 +35,16 @@ int FramesIn(float seconds)
 std::vector<const GameObject*> ElementsCalled(std::string_view name)
 {
     std::vector<const GameObject*> found;
+    ptrdiff_t buttons = 0;
     for (const GameObject* object : GetSystem<UISystem>().VisibleObjects())
     {
         const auto* label = object->GetComponent<Text>();
-        if (object->Name() == name || (label != nullptr && label->IsEnabled() && label->PlainText() == name))
-            found.insert(found.begin(), object);
+        if (object->Name() != name && (label == nullptr || !label->IsEnabled() || label->PlainText() != name))
+            continue;
+        const bool isButton = object->GetComponentInParent<Button>() != nullptr;
+        found.insert(found.begin() + (isButton ? 0 : buttons), object);
+        buttons += isButton ? 1 : 0;
     }
-    std::ranges::stable_partition(found, [](auto* object) { return object->template GetComponentInParent<Button>(); });
     return found;
 }
 
