@@ -26,7 +26,8 @@ struct DriverSettings : LaunchSettings
     DriverSettings()
     {
         size = {540, 960};
-        standIns = {.consent = External::ConsentMode::Accept, .adverts = External::AdvertMode::Fill, .useNetwork = false};
+        standIns = {
+            .consent = External::ConsentMode::Accept, .adverts = External::AdvertMode::Fill, .useNetwork = false};
     }
 
     uint64_t seed = 1;
