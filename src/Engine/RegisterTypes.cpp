@@ -6,6 +6,8 @@ void RegisterEngineTypes(Engine::TypeRegistry& types)
     RegisterUITypes(types);
     RegisterEngineAudioTypes(types);
     RegisterAnimationTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterRagdollTypes(types);
     RegisterCameraRigTypes(types);
     RegisterParticleTypes(types);
     RegisterPathsTypes(types);

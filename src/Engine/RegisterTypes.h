@@ -5,6 +5,8 @@
 /// The classes of this module that content may name.
 void RegisterEngineTypes(Engine::TypeRegistry& types);
 void RegisterAnimationTypes(Engine::TypeRegistry& types);
+void RegisterPhysicsTypes(Engine::TypeRegistry& types);
+void RegisterRagdollTypes(Engine::TypeRegistry& types);
 void RegisterRenderingTypes(Engine::TypeRegistry& types);
 void RegisterUITypes(Engine::TypeRegistry& types);
 void RegisterCameraRigTypes(Engine::TypeRegistry& types);

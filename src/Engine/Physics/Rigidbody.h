@@ -73,6 +73,7 @@ public:
     RigidbodyConstraints Constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
     bool IsSleeping() const;
+    void WakeUp();
 
     /// Makes this a limb of a character: it touches neither that object's body nor its other limbs and, while it is
     /// simulated, is not carried along by its parent.
@@ -85,10 +86,16 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     PhysicsBody& Body() const;
+    void Changed();
+    /// Brings the mass and the pose that Bullet has up to date. False when the body takes no forces.
+    bool PrepareForPush();
 
     float _mass = 1;
     float _drag = 0;
     float _angularDrag = 0.05f;
+    float _maxSpeed = 200;
+    float _maxAngularSpeed = 20; // radians a second
+    float _sleepSpeed = 0.1f;    // a body that stays slower than this falls asleep
     bool _useGravity = true;
     bool _isKinematic = false;
     RigidbodyConstraints _constraints;

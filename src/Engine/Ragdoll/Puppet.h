@@ -85,17 +85,16 @@ private:
     void FollowBones(bool atOnce);
     void DriveBones();
     void SetSimulated(bool simulated);
+    void SetMusclesActive(bool active);
+    void SetMusclesLayer(int layer);
 
     std::vector<Ref<Muscle>> _muscles;
     float _jointFriction = 0.1f; // torque for each unit of a limb's mass
-    float _planePull = 0;        // 1/s²: draws the dead toward the depth they died at
 
     State _state = State::Alive;
-    float _planeDepth = 0;
     Ref<Rigidbody> _heldBody;
     std::vector<BonePose> _livingPose;
     ActiveList<Puppet>::Entry _entry;
-    ActiveList<Puppet>::Entry _fallingEntry;
 };
 
 } // namespace Engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Engine/Physics/Joint.h"
+#include "Engine/Physics/Private/Convex.h"
+
+#include <btBulletDynamicsCommon.h>
+
+// What the physics world keeps for each collider, body and joint.
+namespace Engine
+{
+
+/// Each collider has a place of its own in the broad phase, which is what lets the colliders of one body differ in
+/// layer, material and trigger flag.
+struct PhysicsShape
+{
+    /// All that decides which shapes this one is paired with, and how.
+    struct Role
+    {
+        PhysicsBody* body = nullptr;
+        const GameObject* family = nullptr; ///< Shapes of one family never meet.
+        int layer = 0;
+        size_t kind = 0;
+        bool isTrigger = false;
+        bool isSimulated = false;
+        bool entersTriggers = false;
+
+        bool operator==(const Role&) const = default;
+    };
+
+    explicit PhysicsShape(Collider& owner) : collider(owner) {}
+
+    bool IsAwake() const { return role.isSimulated && Rigid().isActive(); }
+    /// What the solver pushes, or pushes against.
+    btRigidBody& Rigid() const;
+    /// The speed with which a shape that is not simulated meets others.
+    void SetShove(Vector3 velocity);
+    bool Ignores(const PhysicsShape& other) const;
+
+    Collider& collider;
+    Convex convex;
+    Role role;
+    LayerMask ignoredLayers;
+    btTransform inBody = btTransform::getIdentity(); ///< From the origin of the body's object.
+    mutable btRigidBody immovable{0, nullptr, nullptr};
+    btBroadphaseProxy* proxy = nullptr;
+    uint64_t id = 0;       ///< Rises with each collider that is enabled.
+    uint64_t movedFor = 0; ///< The last contact search that it moved ahead of.
+    ActiveList<PhysicsShape>::Entry staleEntry;
+};
+
+struct PhysicsBody
+{
+    explicit PhysicsBody(Rigidbody& rigidbody);
+
+    /// Derives the centre of mass and the inertia from the solid shapes.
+    void RefreshMass();
+    void ReadTransform();
+    void WriteTransform();
+    btTransform Origin() const;
+    /// Holds the velocities to the constraints and the speed limits.
+    void LimitVelocities();
+    /// Turns the forces gathered since the last step into those that act through this one.
+    void BeginStep();
+
+    Rigidbody& owner;
+    btRigidBody rigid{0, nullptr, nullptr};
+    std::vector<PhysicsShape*> shapes;
+    btVector3 centerOfMass{0, 0, 0};
+    float longestSafeMove = 0; ///< In one sub-step; 0 for a body that can hit nothing.
+    Vector3 force;
+    Vector3 torque;
+    Vector3 kinematicMove;
+    const GameObject* limbOf = nullptr;
+    const PhysicsBody* jointedTo = nullptr;
+    bool followsTransform = true; ///< False for a limb, once it is simulated.
+    bool hasMoved = false; ///< Since its transform was written.
+    ActiveList<PhysicsBody>::Entry staleEntry;
+    ActiveList<PhysicsBody>::Entry simulatedEntry;
+    ActiveList<PhysicsBody>::Entry shovingEntry;
+};
+
+struct PhysicsLink
+{
+    /// Makes the constraint, with a frame given in world space on each side.
+    btGeneric6DofSpring2Constraint& Tie(const btTransform& onOwn, const btTransform& onOther);
+
+    btRigidBody* own = nullptr;
+    btRigidBody* other = nullptr;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    ActiveList<Joint>::Entry entry;
+};
+
+} // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Engine/Physics/LayerMatrix.h"
+#include "Engine/Physics/Private/Simulation.h"
+
+namespace Engine
+{
+
+/// Keeps the simulation and the scene in agreement. A change only marks a part as stale; `Refresh` catches up before
+/// each sub-step and each query.
+class PhysicsWorld : public Object
+{
+public:
+    PhysicsWorld();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void MarkStale(PhysicsShape& shape) { _staleShapes.Add(shape, shape.staleEntry); }
+
+    void Add(Rigidbody& rigidbody);
+    void Remove(Rigidbody& rigidbody);
+    /// Has the body and its colliders read again.
+    void MarkStale(PhysicsBody& body);
+    void Shove(PhysicsBody& body, Vector3 move);
+
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+    /// The joint is built again before the next sub-step.
+    void Untie(Joint& joint);
+
+    /// The simulation, with every change so far.
+    Simulation& Refresh();
+    static const PhysicsShape& ShapeOf(const Collider& collider) { return *collider._shape; }
+
+private:
+    void Step();
+    void SetShovingVelocities(float stepSeconds);
+    float NextSubStep(float remaining, int subStepsLeft);
+    void PlaceShapes(PhysicsBody& body);
+    void WriteTransforms();
+    void WriteTransform(PhysicsBody& body);
+
+    void RefreshShape(PhysicsShape& shape);
+    void RefreshBody(PhysicsBody& body);
+    void RefreshJoint(Joint& joint);
+    void SetRole(PhysicsShape& shape, const PhysicsShape::Role& role);
+    void SetSimulated(PhysicsBody& body, bool simulated);
+
+    const LayerMatrix& _matrix;
+    Simulation _simulation;
+    ContactTracker _contacts;
+    btRigidBody _ground{0, nullptr, nullptr};
+    ActiveList<PhysicsShape> _staleShapes;
+    ActiveList<PhysicsBody> _staleBodies;
+    ActiveList<PhysicsBody> _simulatedBodies;
+    ActiveList<PhysicsBody> _shovingBodies;
+    ActiveList<Joint> _joints;
+    const PhysicsBody* _beingWritten = nullptr;
+    uint64_t _lastShapeId = 0;
+    bool _jointsAreStale = false;
+};
+
+} // namespace Engine

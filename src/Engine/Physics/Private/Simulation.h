@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Engine/Physics/Private/ContactTracker.h"
+
+namespace Engine
+{
+
+/// The broad phase has already decided which pairs matter; Bullet's own test would leave sleeping boxes no manifold.
+class PairDispatcher final : public btCollisionDispatcher
+{
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* /*first*/, const btCollisionObject* /*second*/) override { return true; }
+};
+
+/// What a Bullet world is made from, which must exist before it does.
+struct SimulationParts
+{
+    btDefaultCollisionConfiguration configuration;
+    PairDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+};
+
+/// Bullet's world, with a contact search that works on shapes. It lists only simulated bodies, so that static and
+/// kinematic colliders cost a step nothing while they stand still.
+class Simulation final : private SimulationParts, private btDiscreteDynamicsWorld, private btOverlapFilterCallback
+{
+public:
+    Simulation();
+    ~Simulation() override;
+
+    void AddBody(btRigidBody& body);
+    void RemoveBody(btRigidBody& body);
+    void AddConstraint(btTypedConstraint& constraint) { m_constraints.push_back(&constraint); }
+    void RemoveConstraint(btTypedConstraint& constraint) { m_constraints.remove(&constraint); }
+    /// Adds the shape, or tells that it has moved. Its role may change only while it is out.
+    void Place(PhysicsShape& shape);
+    void RemoveShape(PhysicsShape& shape);
+
+    /// Finds contacts, gives them to the tracker, and moves the bodies.
+    void SubStep(float seconds, ContactTracker& tracker);
+
+    /// The shapes whose bounds meet a convex or a line; good until the next search.
+    std::span<PhysicsShape* const> Near(const Convex& convex, float margin = 0);
+    std::span<PhysicsShape* const> Along(Vector3 from, Vector3 to);
+
+private:
+    struct ClosePair
+    {
+        const PhysicsShape* first;
+        const PhysicsShape* second;
+        const btPersistentManifold* manifold; ///< Null for a trigger.
+    };
+
+    class Gatherer;
+
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+    void performDiscreteCollisionDetection() override;
+    void TestTrigger(btBroadphasePair& pair, const PhysicsShape& first, const PhysicsShape& second);
+    void TestSolids(btBroadphasePair& pair, const PhysicsShape& first, const PhysicsShape& second);
+    bool EitherMoved(const PhysicsShape& first, const PhysicsShape& second) const;
+    PhysicsShape& ShapeOf(const btBroadphaseProxy& proxy) const { return *_shapes[proxy.m_collisionFilterGroup]; }
+
+    std::vector<PhysicsShape*> _shapes; // a proxy's filter group is its index here
+    std::vector<ClosePair> _closePairs;
+    std::vector<PhysicsShape*> _found;
+    btManifoldArray _manifolds;
+    uint64_t _search = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,252 @@
+#include "Support/TestWorld.h"
+
+#include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/Joint.h"
+#include "Engine/Physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ContactLog : public Component, public IContactListener
+{
+public:
+    void OnCollisionEnter(const Collision& collision) override
+    {
+        contact = collision.contacts[0];
+        impulse = collision.impulse;
+        Note("hit", collision.other);
+    }
+
+    void OnTriggerEnter(Collider& other) override { Note("enter", other.GetGameObject()); }
+    void OnTriggerExit(Collider& other) override { Note("exit", other.GetGameObject()); }
+
+    std::string text;
+    ContactPoint contact;
+    Vector3 impulse;
+    std::function<void(GameObject& other)> react;
+
+private:
+    void Note(std::string_view what, GameObject& other)
+    {
+        text += fmt::format("{} {};", what, other.Name());
+        if (react)
+            react(other);
+    }
+};
+
+class PhysicsTest : public testing::Test
+{
+protected:
+    PhysicsTest() { world.Register<ContactLog>(); }
+
+    void LoadOnFloor(const std::string& yaml)
+    {
+        world.Load("- {name: Floor, position: [0, -0.5, 0], layer: Environment, BoxCollider: {size: [80, 1, 80]}}\n" +
+                   yaml);
+    }
+
+    Rigidbody& Body(std::string_view name) const { return world.Find<Rigidbody>(name); }
+    ContactLog& Heard(std::string_view name) const { return world.Find<ContactLog>(name); }
+    Transform& Place(std::string_view name) const { return world.Find(name).GetTransform(); }
+
+    TestWorld world;
+};
+
+TEST_F(PhysicsTest, AFastBladeMissesNoThinTriggerAndBouncesOffAThinWall)
+{
+    world.Load(R"(
+- {name: Wall, position: [4, 0, 0], BoxCollider: {size: [0.2, 40, 4]}}
+- {name: Sheet, position: [2, 0, 0], BoxCollider: {size: [0.2, 40, 4], isTrigger: true}}
+- name: Blade
+  Rigidbody: {useGravity: false, constraints: {position: z, rotation: xyz}}
+  BoxCollider:
+    size: [0.7, 0.08, 0.08]
+    material: {friction: 0, frictionCombine: Minimum, bounciness: 0.8, bounceCombine: Maximum}
+  ContactLog: {}
+)");
+    Rigidbody& blade = Body("Blade");
+    for (const float scale : {1.0f, 0.4f})
+    {
+        Time::SetScale(scale);
+        Time::SetFixedStep(0.02f * scale);
+        for (int shot = 0; shot < 60; ++shot)
+        {
+            const float speed = std::array{15.0f, 30.0f, 60.0f}.at(shot % 3);
+            const Vector3 velocity = AngleAxis(Random().Range(-45.0f, 45.0f), Axis3::Forward) * Axis3::Right * speed;
+            SCOPED_TRACE(fmt::format("scale {}, speed {}, shot {}", scale, speed, shot));
+            Heard("Blade").text.clear();
+            blade.SetPosition({Random().Range(-1.0f, 1.0f), 0, 0});
+            Place("Blade").SetRotation(Euler({0, 0, shot < 12 ? 90 : Random().Range(0.0f, 360.0f)}));
+            blade.SetVelocity(velocity);
+            for (int frame = 0; frame < 200 && (blade.Velocity().x > 0 || blade.Position().x > 1); ++frame)
+                world.RunFrames(1);
+
+            ASSERT_EQ(Heard("Blade").text, "enter Sheet;exit Sheet;hit Wall;enter Sheet;exit Sheet;");
+            EXPECT_NEAR(blade.Velocity().x, -0.8f * velocity.x, 0.02f * speed);
+            EXPECT_NEAR(blade.Velocity().y, velocity.y, 0.02f * speed);
+            EXPECT_NEAR(Heard("Blade").contact.normal.x, -1, 0.001f);
+            EXPECT_NEAR(Heard("Blade").contact.point.x, 3.9f, 0.001f);
+            EXPECT_NEAR(Heard("Blade").impulse.x, -1.8f * velocity.x, 0.02f * speed);
+        }
+    }
+}
+
+TEST_F(PhysicsTest, RemovingEitherPartyInsideACallbackIsHarmless)
+{
+    for (int variant = 0; variant < 8; ++variant)
+    {
+        world.Load(fmt::format(R"(
+- {{name: Target, position: [2, 0, 0], Rigidbody: {{useGravity: false}}, BoxCollider: {{isTrigger: {}}}, ContactLog: {{}}}}
+- {{name: Ball, Rigidbody: {{useGravity: false}}, SphereCollider: {{}}, ContactLog: {{}}}}
+)",
+                               (variant & 1) != 0));
+        int calls = 0;
+        Heard("Target").react = [&](GameObject& ball)
+        {
+            ++calls;
+            GameObject& victim = (variant & 2) != 0 ? ball : world.Find("Target");
+            (variant & 4) != 0 ? victim.Destroy() : victim.SetActive(false);
+        };
+        Body("Ball").SetVelocity({30, 0, 0});
+        world.RunFrames(20);
+        EXPECT_GE(calls, 1) << variant;
+        Heard((variant & 2) != 0 ? "Target" : "Ball").react = nullptr;
+    }
+}
+
+TEST_F(PhysicsTest, TheCollidersOfOneBodyKeepTheirOwnLayerAndTriggerFlag)
+{
+    LoadOnFloor(R"(
+- {name: Ledge, position: [0, 2, 0], layer: Player, BoxCollider: {size: [9, 0.2, 9]}}
+- name: Cart
+  position: [0, 4, 0]
+  Rigidbody: {constraints: {rotation: xyz}}
+  ContactLog: {}
+  children:
+    - {name: Edge, layer: Blade, BoxCollider: {}, ContactLog: {}}
+    - {name: Feeler, position: [0, -1, 0], SphereCollider: {radius: 0.1, isTrigger: true}}
+)");
+    world.Find("Floor").AddComponent<ContactLog>();
+    world.RunSeconds(4);
+    EXPECT_NEAR(Body("Cart").Position().y, 0.5f, 0.03f);
+    EXPECT_TRUE(Body("Cart").IsSleeping());
+    EXPECT_EQ(Heard("Cart").text, "enter Ledge;exit Ledge;enter Floor;hit Floor;");
+    EXPECT_EQ(Heard("Edge").text, "hit Floor;");
+    EXPECT_EQ(Heard("Floor").text, "enter Feeler;hit Cart;");
+
+    world.Find("Floor").SetLayer(NameToLayer("Player"));
+    world.RunSeconds(1);
+    EXPECT_LT(Body("Cart").Position().y, -2) << "a sleeper wakes when its support is taken away";
+}
+
+TEST_F(PhysicsTest, ForcesFollowTheirModeAndBadValuesAreIgnored)
+{
+    world.Load("- {name: Ball, Rigidbody: {mass: 2, useGravity: false, constraints: {position: z}}, SphereCollider: {}}");
+    Rigidbody& ball = Body("Ball");
+    const std::pair<ForceMode, float> gains[] = {
+        {ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 0.2f}, {ForceMode::Impulse, 5}, {ForceMode::VelocityChange, 10}};
+    for (const auto& [mode, gain] : gains)
+    {
+        ball.SetVelocity({40, 0, 0}); // fast, so that the step is split
+        ball.AddForce({0, 10, 10}, mode);
+        ball.AddForce({NAN, 0, 0}, mode);
+        ball.AddTorque({INFINITY, 0, 0}, mode);
+        ball.AddExplosionForce(NAN, {}, 0, 1, mode);
+        world.RunFrames(5);
+        EXPECT_LT(glm::distance(ball.Velocity(), Vector3(40, gain, 0)), 0.001f);
+    }
+
+    ball.SetVelocity({});
+    ball.AddExplosionForce(8, ball.Position() - Vector3(2.5f, 0, 0), 4, 0, ForceMode::Impulse);
+    EXPECT_NEAR(ball.Velocity().x, 2, 0.001f);
+    ball.AddTorque({0, 0, 1}, ForceMode::Impulse);
+    EXPECT_NEAR(ball.AngularVelocity().z, 5, 0.001f);
+    Place("Ball").SetLocalScale({});
+    world.RunFrames(5);
+    EXPECT_NEAR(ball.Velocity().x, 2, 0.001f);
+}
+
+TEST_F(PhysicsTest, QueriesSeeWhatWasMovedOrResizedAMomentAgo)
+{
+    LoadOnFloor(R"(
+- {name: Stand, children: [{name: Post, position: [5, 1, 0], CapsuleCollider: {}}]}
+- {name: Ghost, position: [2, 1, 0], layer: IgnoreRaycast, SphereCollider: {}}
+)");
+    const auto distance = [](Vector3 from, Vector3 direction, LayerMask mask = Physics::DefaultRaycastLayers)
+    { return Physics::Raycast(from, direction, INFINITY, mask).value_or(RaycastHit{.distance = -1}).distance; };
+    EXPECT_FLOAT_EQ(distance({0, 1, 0}, Axis3::Right), 4.5f);
+    EXPECT_FLOAT_EQ(distance({0, 1, 0}, Axis3::Right, LayerMask::All()), 1.5f);
+    EXPECT_FLOAT_EQ(distance({5, 9, 0}, -Axis3::Up), 7);
+    EXPECT_FLOAT_EQ(distance({5, 1, 0}, -Axis3::Up), 1) << "it starts inside the post";
+    EXPECT_EQ(distance({0, 1, 0}, {}), -1);
+    Place("Stand").SetPosition({1, 0, 0});
+    EXPECT_FLOAT_EQ(distance({0, 1, 0}, Axis3::Right), 5.5f);
+    world.Find<CapsuleCollider>("Post").SetRadius(1);
+    EXPECT_FLOAT_EQ(distance({0, 1, 0}, Axis3::Right), 5);
+
+    std::vector<Collider*> found;
+    Physics::OverlapBox({0, 0.9f, 0}, {0, 1, 0}, {}, LayerMask::All(), found);
+    EXPECT_EQ(found, std::vector{&world.Find<Collider>("Floor")});
+    Physics::OverlapBox({0, 1.1f, 0}, {0, 1, 0}, {}, LayerMask::All(), found);
+    EXPECT_TRUE(found.empty());
+    Physics::OverlapSphere({4, 1, 0}, 1.6f, Physics::DefaultRaycastLayers, found);
+    EXPECT_EQ(found, (std::vector{&world.Find<Collider>("Floor"), &world.Find<Collider>("Post")}));
+}
+
+TEST_F(PhysicsTest, AKinematicBodyEntersStaticTriggersAndShovesSleepers)
+{
+    LoadOnFloor(R"(
+- {name: Gate, position: [2, 1, 0], BoxCollider: {isTrigger: true}}
+- {name: Crate, position: [4, 0.5, 0], Rigidbody: {}, BoxCollider: {}}
+- {name: Ram, position: [0, 0.6, 0], Rigidbody: {isKinematic: true}, BoxCollider: {}, ContactLog: {}}
+)");
+    world.RunSeconds(3);
+    for (int frame = 0; frame < 100; ++frame)
+    {
+        Body("Ram").MovePosition(Body("Ram").Position() + Vector3(0.05f, 0, 0));
+        world.RunFrames(1);
+    }
+    EXPECT_TRUE(Heard("Ram").text.starts_with("enter Gate;")) << Heard("Ram").text;
+    EXPECT_GT(Body("Crate").Position().x, 5.9f);
+}
+
+TEST_F(PhysicsTest, JointsHoldUntilWhatTheyHangFromIsGone)
+{
+    world.Load(R"(
+- {name: Hook, Rigidbody: {isKinematic: true}}
+- {name: Sign, position: [2, 0, 0], Rigidbody: {}, BoxCollider: {}, FixedJoint: {connectedBody: /Hook}}
+- {name: Bob, position: [9, 0, 0], Rigidbody: {}, SphereCollider: {}, SpringJoint: {spring: 20, damper: 4}}
+)");
+    world.RunSeconds(4);
+    EXPECT_LT(glm::distance(Body("Sign").Position(), Vector3(2, 0, 0)), 0.05f);
+    EXPECT_NEAR(Body("Bob").Position().y, -9.81f / 20, 0.1f);
+    world.Find("Hook").Destroy();
+    world.RunSeconds(1);
+    EXPECT_LT(Body("Sign").Position().y, -3);
+}
+
+TEST_F(PhysicsTest, ACharacterLandsSlidesAlongWallsAndEntersTriggers)
+{
+    LoadOnFloor(R"(
+- {name: Wall, position: [3, 1, 0], BoxCollider: {size: [0.2, 2, 40]}}
+- {name: Zone, position: [2, 1, 6], SphereCollider: {isTrigger: true}, ContactLog: {}}
+- {name: Walker, position: [0, 1, 0], CharacterController: {center: [0, 1, 0]}}
+)");
+    auto& walker = world.Find<CharacterController>("Walker");
+    std::string hits;
+    walker.OnControllerColliderHit.Subscribe(&world, [&](const ControllerColliderHit& hit)
+                                             { hits += hit.collider.GetGameObject().Name(); });
+    walker.Move({0, -0.5f, 0});
+    EXPECT_FALSE(walker.IsGrounded());
+    walker.Move({0, -3, 0});
+    EXPECT_TRUE(walker.IsGrounded());
+    walker.Move({6, 0, 6});
+    world.RunFrames(3);
+    EXPECT_LT(glm::distance(Place("Walker").Position(), Vector3(2.4f, 0, 6)), 0.02f);
+    EXPECT_TRUE(hits.starts_with("Floor") && hits.ends_with("Wall")) << hits;
+    EXPECT_EQ(Heard("Zone").text, "enter Walker;");
+}
+
+} // namespace
