@@ -35,7 +35,8 @@ std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDi
                                   Triggers triggers)
 {
     direction = Normalized(direction);
-    if (!IsFinite(origin) || !IsFinite(direction) || direction == Vector3() || std::isnan(maxDistance) || maxDistance <= 0)
+    if (!IsFinite(origin) || !IsFinite(direction) || direction == Vector3() || std::isnan(maxDistance) ||
+        maxDistance <= 0)
         return std::nullopt;
 
     float reach = std::min(maxDistance, LongestRay);

@@ -155,7 +155,8 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode)
         return;
     }
     const btMatrix3x3& axes = rigid.getWorldTransform().getBasis();
-    Body().torque += IgnoresMass(mode) ? FromBullet(axes * (rigid.getLocalInertia() * (ToBullet(torque) * axes))) : torque;
+    Body().torque +=
+        IgnoresMass(mode) ? FromBullet(axes * (rigid.getLocalInertia() * (ToBullet(torque) * axes))) : torque;
 }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode)

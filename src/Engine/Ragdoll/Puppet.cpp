@@ -9,10 +9,7 @@ namespace Engine
 class PuppetSystem : public Object
 {
 public:
-    PuppetSystem()
-    {
-        Application::Current().On(Phase::Ragdolls).Subscribe(this, &PuppetSystem::Step);
-    }
+    PuppetSystem() { Application::Current().On(Phase::Ragdolls).Subscribe(this, &PuppetSystem::Step); }
 
     void Add(Puppet& puppet) { _puppets.Add(puppet, puppet._entry); }
 
@@ -189,7 +186,8 @@ void Puppet::SetSimulated(bool simulated)
         Rigidbody& body = muscle->GetRigidbody();
         body.SetKinematic(!simulated);
         if (auto* joint = muscle->GetComponent<LimbJoint>())
-            joint->SetFriction(simulated ? _jointFriction * muscleWeight * muscle->muscleWeight * body.Mass() * scale : 0);
+            joint->SetFriction(simulated ? _jointFriction * muscleWeight * muscle->muscleWeight * body.Mass() * scale
+                                         : 0);
     }
 }
 

@@ -143,10 +143,13 @@ TEST_F(PhysicsTest, TheCollidersOfOneBodyKeepTheirOwnLayerAndTriggerFlag)
 
 TEST_F(PhysicsTest, ForcesFollowTheirModeAndBadValuesAreIgnored)
 {
-    world.Load("- {name: Ball, Rigidbody: {mass: 2, useGravity: false, constraints: {position: z}}, SphereCollider: {}}");
+    world.Load(
+        "- {name: Ball, Rigidbody: {mass: 2, useGravity: false, constraints: {position: z}}, SphereCollider: {}}");
     Rigidbody& ball = Body("Ball");
-    const std::pair<ForceMode, float> gains[] = {
-        {ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 0.2f}, {ForceMode::Impulse, 5}, {ForceMode::VelocityChange, 10}};
+    const std::pair<ForceMode, float> gains[] = {{ForceMode::Force, 0.1f},
+                                                 {ForceMode::Acceleration, 0.2f},
+                                                 {ForceMode::Impulse, 5},
+                                                 {ForceMode::VelocityChange, 10}};
     for (const auto& [mode, gain] : gains)
     {
         ball.SetVelocity({40, 0, 0}); // fast, so that the step is split

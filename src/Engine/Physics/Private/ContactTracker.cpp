@@ -28,7 +28,8 @@ void TellListeners(const Ref<Collider>& own, const Ref<Collider>& other, const C
         return;
     const Ref<GameObject> object = own->GetGameObject();
     const Rigidbody* body = own->AttachedRigidbody();
-    const Ref<GameObject> bodyObject = body != nullptr && object != &body->GetGameObject() ? &body->GetGameObject() : nullptr;
+    const Ref<GameObject> bodyObject =
+        body != nullptr && object != &body->GetGameObject() ? &body->GetGameObject() : nullptr;
     TellObject(object, other, call);
     TellObject(bodyObject, other, call);
 }

@@ -139,9 +139,8 @@ void PhysicsBody::BeginStep()
 
 btGeneric6DofSpring2Constraint& PhysicsLink::Tie(const btTransform& onOwn, const btTransform& onOther)
 {
-    constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*own, *other,
-                                                                  own->getWorldTransform().inverseTimes(onOwn),
-                                                                  other->getWorldTransform().inverseTimes(onOther));
+    constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
+        *own, *other, own->getWorldTransform().inverseTimes(onOwn), other->getWorldTransform().inverseTimes(onOther));
     return *constraint;
 }
 

@@ -73,7 +73,7 @@ struct PhysicsBody
     const GameObject* limbOf = nullptr;
     const PhysicsBody* jointedTo = nullptr;
     bool followsTransform = true; ///< False for a limb, once it is simulated.
-    bool hasMoved = false; ///< Since its transform was written.
+    bool hasMoved = false;        ///< Since its transform was written.
     ActiveList<PhysicsBody>::Entry staleEntry;
     ActiveList<PhysicsBody>::Entry simulatedEntry;
     ActiveList<PhysicsBody>::Entry shovingEntry;

@@ -10,7 +10,10 @@ class PairDispatcher final : public btCollisionDispatcher
 {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
-    bool needsCollision(const btCollisionObject* /*first*/, const btCollisionObject* /*second*/) override { return true; }
+    bool needsCollision(const btCollisionObject* /*first*/, const btCollisionObject* /*second*/) override
+    {
+        return true;
+    }
 };
 
 /// What a Bullet world is made from, which must exist before it does.
