@@ -1,5 +1,20 @@
 #include "Advertisements/RegisterTypes.h"
 
-void RegisterAdvertisementsTypes([[maybe_unused]] Engine::TypeRegistry& types)
+#include "Advertisements/Consent/Steps.h"
+#include "Advertisements/Installers.h"
+#include "Advertisements/MediationProvider.h"
+
+void RegisterAdvertisementsTypes(TypeRegistry& types)
 {
+    using namespace Implementations::Advertisements;
+    types.Add<AdvertisementsManager>();
+    types.Add<AdvertisementsManagerInstaller>();
+    types.Add<AdvertisementsServiceInstaller>();
+    types.Add<MediationProvider>();
+
+    types.Add<Tavrel::CmpStep>();
+    types.Add<Tavrel::GdprStep>();
+    types.Add<Tavrel::InitStep>();
+    types.Add<Tavrel::UserConsentLocalization>();
+    types.Add<Tavrel::UserConsentSettings>();
 }

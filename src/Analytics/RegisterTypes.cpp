@@ -1,5 +1,13 @@
 #include "Analytics/RegisterTypes.h"
 
-void RegisterAnalyticsTypes([[maybe_unused]] Engine::TypeRegistry& types)
+#include "Analytics/Handlers.h"
+#include "Analytics/Installers.h"
+
+void RegisterAnalyticsTypes(TypeRegistry& types)
 {
+    types.Add<AnalyticsManagerInstaller>();
+    types.Add<AnalyticsServiceInstaller>();
+    types.Add<AppMetricsHandler>();
+    types.Add<AttributionHandler>();
+    types.Add<SocialHandler>();
 }

@@ -1,5 +1,10 @@
 #include "External/RegisterTypes.h"
 
-void RegisterExternalTypes([[maybe_unused]] Engine::TypeRegistry& types)
+#include "External/Local/StandInSettings.h"
+
+void RegisterExternalTypes(TypeRegistry& types)
 {
+    types.Add<External::AdvertCard>();
+    types.Add<External::ConsentDialog>();
+    types.Add<External::StandInSettings>();
 }
