@@ -15,7 +15,7 @@ inline External::AdFormat FormatOf(AdvertisementsTypes type)
 }
 
 /// Base of the classes that are authored with the mediation service's unit ids.
-class AdUnits : public Object
+class AdUnits
 {
 public:
     static void Describe(Type<AdUnits>& type)

@@ -8,7 +8,7 @@ namespace Implementations::Advertisements
 {
 
 /// The game's way to adverts: each flow checks, reports to analytics, shows, and answers whether it succeeded.
-class AdvertisementsManager : public AdUnits
+class AdvertisementsManager : public Object, public AdUnits
 {
 public:
     static void Describe(Type<AdvertisementsManager>& type);

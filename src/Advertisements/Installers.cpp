@@ -20,7 +20,7 @@ void AdvertisementsManagerInstaller::InstallBindings()
 {
     for (const auto& provider : _advertisementsProviders)
     {
-        GetContainer().BindInstance(*provider);
+        GetContainer().BindInstance(*provider).As<Services::Advertisements::IAdvertisementsProvider>();
         GetContainer().Inject(*provider);
     }
     GetContainer().BindInstance(_advertisementsManager);

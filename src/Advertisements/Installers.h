@@ -20,7 +20,7 @@ public:
     void InstallBindings() override;
 
 private:
-    std::vector<std::shared_ptr<Services::Advertisements::IAdvertisementsProvider>> _advertisementsProviders;
+    std::vector<std::shared_ptr<Services::Advertisements::AdvertisementsProvider>> _advertisementsProviders;
     AdvertisementsManager _advertisementsManager;
 };
 

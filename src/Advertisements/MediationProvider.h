@@ -8,8 +8,8 @@ namespace Implementations::Advertisements
 {
 
 /// Adverts from the mediation service. Nothing is started before the consent flow has ended.
-class MediationProvider : public AdUnits,
-                          public Services::Advertisements::IAdvertisementsProvider,
+class MediationProvider : public Services::Advertisements::AdvertisementsProvider,
+                          public AdUnits,
                           public Services::Advertisements::IAdvertisementsEventHandler
 {
 public:

@@ -43,6 +43,11 @@ public:
     virtual Task<bool> TryShowAdvertisement(AdvertisementsTypes type) = 0;
 };
 
+/// A provider that can be authored in a list and bound.
+class AdvertisementsProvider : public Object, public IAdvertisementsProvider
+{
+};
+
 /// Initialises the providers, relays their events, and shows through the first that has an advert ready.
 class AdvertisementsService : public Object, public IAdvertisementsService
 {
