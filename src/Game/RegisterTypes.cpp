@@ -5,6 +5,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterToolsTypes(types);
     RegisterWidgetTypes(types);
     RegisterFpsCounterTypes(types);
+    RegisterInstallersTypes(types);
+    RegisterLoadingTypes(types);
     RegisterInputServiceTypes(types);
     RegisterAudioTypes(types);
     RegisterHealthTypes(types);

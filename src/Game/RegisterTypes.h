@@ -9,6 +9,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types);
 void RegisterToolsTypes(Engine::TypeRegistry& types);
 void RegisterWidgetTypes(Engine::TypeRegistry& types);
 void RegisterFpsCounterTypes(Engine::TypeRegistry& types);
+void RegisterInstallersTypes(Engine::TypeRegistry& types);
+void RegisterLoadingTypes(Engine::TypeRegistry& types);
 void RegisterInputServiceTypes(Engine::TypeRegistry& types);
 void RegisterAudioTypes(Engine::TypeRegistry& types);
 void RegisterHealthTypes(Engine::TypeRegistry& types);

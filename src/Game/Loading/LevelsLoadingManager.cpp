@@ -84,8 +84,11 @@ Task<> LevelsLoadingManager::ReplaceScenes(const Levels::LevelConfig* level)
     Level loaded{.config = level};
     loaded.sceneStart = level->SceneImplementation().LoadAsync(LoadMode::Single);
     co_await loaded.sceneStart;
-    loaded.sceneUI = level->SceneUI().LoadAsync(LoadMode::Additive);
-    co_await loaded.sceneUI;
+    if (level->SceneUI().IsSet())
+    {
+        loaded.sceneUI = level->SceneUI().LoadAsync(LoadMode::Additive);
+        co_await loaded.sceneUI;
+    }
     _currentLevel = loaded;
 }
 
