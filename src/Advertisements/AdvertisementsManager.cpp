@@ -10,7 +10,8 @@ void AdvertisementsManager::Describe(Type<AdvertisementsManager>& type)
     type.Base<AdUnits>().Field("_interstitialCoolDown", &AdvertisementsManager::_interstitialCoolDown);
 }
 
-void AdvertisementsManager::Construct(Services::Advertisements::IAdvertisementsService& service, AnalyticsManager& analytics, External::IAdvertMediation& mediation)
+void AdvertisementsManager::Construct(Services::Advertisements::IAdvertisementsService& service,
+                                      AnalyticsManager& analytics, External::IAdvertMediation& mediation)
 {
     _service = &service;
     _analytics = &analytics;
@@ -23,21 +24,28 @@ void AdvertisementsManager::Construct(Services::Advertisements::IAdvertisementsS
     StartInterstitialWatch();
 }
 
-Task<bool> AdvertisementsManager::ShowGameplayInterstitial(std::string placement, int levelNumber, std::string levelName, int levelLoop, int levelCount, bool isBossLevel)
+Task<bool> AdvertisementsManager::ShowGameplayInterstitial(std::string placement, int levelNumber,
+                                                           std::string levelName, int levelLoop, int levelCount,
+                                                           bool isBossLevel)
 {
     if (!_gameplayInterstitialReady)
         co_return false;
-    co_return co_await ShowInterstitialForced(std::move(placement), levelNumber, std::move(levelName), levelLoop, levelCount, isBossLevel);
+    co_return co_await ShowInterstitialForced(std::move(placement), levelNumber, std::move(levelName), levelLoop,
+                                              levelCount, isBossLevel);
 }
 
-Task<bool> AdvertisementsManager::ShowInterstitialForced(std::string placement, int levelNumber, std::string levelName, int levelLoop, int levelCount, bool isBossLevel)
+Task<bool> AdvertisementsManager::ShowInterstitialForced(std::string placement, int levelNumber, std::string levelName,
+                                                         int levelLoop, int levelCount, bool isBossLevel)
 {
-    return Show(AdvertisementsTypes::Interstitial, {std::move(placement), levelNumber, std::move(levelName), levelLoop, levelCount, isBossLevel});
+    return Show(AdvertisementsTypes::Interstitial,
+                {std::move(placement), levelNumber, std::move(levelName), levelLoop, levelCount, isBossLevel});
 }
 
-Task<bool> AdvertisementsManager::ShowRewarded(std::string placement, int levelNumber, std::string levelName, int levelLoop, int levelCount, bool isBossLevel)
+Task<bool> AdvertisementsManager::ShowRewarded(std::string placement, int levelNumber, std::string levelName,
+                                               int levelLoop, int levelCount, bool isBossLevel)
 {
-    return Show(AdvertisementsTypes::Rewarded, {std::move(placement), levelNumber, std::move(levelName), levelLoop, levelCount, isBossLevel});
+    return Show(AdvertisementsTypes::Rewarded,
+                {std::move(placement), levelNumber, std::move(levelName), levelLoop, levelCount, isBossLevel});
 }
 
 Task<bool> AdvertisementsManager::Show(AdvertisementsTypes type, Occasion occasion)
@@ -50,7 +58,8 @@ Task<bool> AdvertisementsManager::Show(AdvertisementsTypes type, Occasion occasi
 
     bool isClicked = false;
     Object clickListener;
-    OnAdsClicked.Subscribe(&clickListener, [&](AdvertisementsTypes clicked) { isClicked = !isRewarded || clicked == type; });
+    OnAdsClicked.Subscribe(&clickListener,
+                           [&](AdvertisementsTypes clicked) { isClicked = !isRewarded || clicked == type; });
 
     if (isAvailable)
         _analytics->SendVideoAdsStarted(typeName, occasion.placement, true);
@@ -58,7 +67,9 @@ Task<bool> AdvertisementsManager::Show(AdvertisementsTypes type, Occasion occasi
     const bool result = co_await showing;
     if (isAvailable)
     {
-        _analytics->SendVideoAdWatched(typeName, occasion.placement, result, isClicked, occasion.levelNumber, occasion.levelName, occasion.levelCount, occasion.levelLoop, occasion.isBossLevel);
+        _analytics->SendVideoAdWatched(typeName, occasion.placement, result, isClicked, occasion.levelNumber,
+                                       occasion.levelName, occasion.levelCount, occasion.levelLoop,
+                                       occasion.isBossLevel);
     }
     if (isRewarded)
         StartInterstitialWatch();

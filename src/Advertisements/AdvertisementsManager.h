@@ -12,13 +12,17 @@ class AdvertisementsManager : public Object, public AdUnits
 {
 public:
     static void Describe(Type<AdvertisementsManager>& type);
-    void Construct(Services::Advertisements::IAdvertisementsService& service, AnalyticsManager& analytics, External::IAdvertMediation& mediation);
+    void Construct(Services::Advertisements::IAdvertisementsService& service, AnalyticsManager& analytics,
+                   External::IAdvertMediation& mediation);
 
     /// False at once, and unreported, while the cool-down runs.
-    Task<bool> ShowGameplayInterstitial(std::string placement, int levelNumber, std::string levelName, int levelLoop, int levelCount, bool isBossLevel);
-    Task<bool> ShowInterstitialForced(std::string placement, int levelNumber, std::string levelName, int levelLoop, int levelCount, bool isBossLevel);
+    Task<bool> ShowGameplayInterstitial(std::string placement, int levelNumber, std::string levelName, int levelLoop,
+                                        int levelCount, bool isBossLevel);
+    Task<bool> ShowInterstitialForced(std::string placement, int levelNumber, std::string levelName, int levelLoop,
+                                      int levelCount, bool isBossLevel);
     /// True only when the reward was granted.
-    Task<bool> ShowRewarded(std::string placement, int levelNumber, std::string levelName, int levelLoop, int levelCount, bool isBossLevel);
+    Task<bool> ShowRewarded(std::string placement, int levelNumber, std::string levelName, int levelLoop,
+                            int levelCount, bool isBossLevel);
 
     bool InterstitialReady() const { return _gameplayInterstitialReady; }
     /// Starts the cool-down afresh. It counts game time.

@@ -1,6 +1,7 @@
 #include "Advertisements/MediationProvider.h"
 
 #include "Advertisements/Consent/UserConsentManager.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Storage/Preferences.h"
 
 namespace Implementations::Advertisements
@@ -16,7 +17,8 @@ void MediationProvider::Describe(Type<MediationProvider>& type)
         .Field("_isDebug", &MediationProvider::_isDebug);
 }
 
-void MediationProvider::Construct(Assets::AssetsManager& assetsManager, External::IAdvertMediation& mediation, External::IAttribution& attribution, External::ISecondAnalytics& secondAnalytics)
+void MediationProvider::Construct(Assets::AssetsManager& assetsManager, External::IAdvertMediation& mediation,
+                                  External::IAttribution& attribution, External::ISecondAnalytics& secondAnalytics)
 {
     _assetsManager = &assetsManager;
     _mediation = &mediation;
@@ -111,11 +113,12 @@ void MediationProvider::SetUpUnit(AdvertisementsTypes type)
     callbacks.OnRevenuePaid.Subscribe(this, &MediationProvider::ReportRevenue);
     if (isRewarded)
     {
-        callbacks.OnReceivedReward.Subscribe(this, [=, this]
-        {
-            Complete(true);
-            OnAdvertisementReceivedReward.Invoke(type);
-        });
+        callbacks.OnReceivedReward.Subscribe(this,
+                                             [=, this]
+                                             {
+                                                 Complete(true);
+                                                 OnAdvertisementReceivedReward.Invoke(type);
+                                             });
     }
     _mediation->Load(FormatOf(type), UnitId(type));
 }
@@ -140,10 +143,14 @@ void MediationProvider::ReportRevenue(const std::string& unitId, const External:
     if (adInfo.revenue >= 0)
     {
         // The blank in "networkName " is part of the key that the reports are built on.
-        _secondAnalytics->LogEvent(External::ISecondAnalytics::PurchaseEvent,
-            {{"adUnitIdentifier", unitId}, {"currency", "USD"}, {"networkName ", adInfo.networkName}, {"value", adInfo.revenue}, {"location", location}});
+        _secondAnalytics->LogEvent(External::ISecondAnalytics::PurchaseEvent, {{"adUnitIdentifier", unitId},
+                                                                               {"currency", "USD"},
+                                                                               {"networkName ", adInfo.networkName},
+                                                                               {"value", adInfo.revenue},
+                                                                               {"location", location}});
     }
-    Log::Info("Ad revenue paid: unit {}, currency USD, network {}, value {}, location {}", unitId, adInfo.networkName, adInfo.revenue, location);
+    Log::Info("Ad revenue paid: unit {}, currency USD, network {}, value {}, location {}", unitId, adInfo.networkName,
+              adInfo.revenue, location);
 }
 
 } // namespace Implementations::Advertisements

@@ -14,7 +14,8 @@ class MediationProvider : public Services::Advertisements::AdvertisementsProvide
 {
 public:
     static void Describe(Type<MediationProvider>& type);
-    void Construct(Assets::AssetsManager& assetsManager, External::IAdvertMediation& mediation, External::IAttribution& attribution, External::ISecondAnalytics& secondAnalytics);
+    void Construct(Assets::AssetsManager& assetsManager, External::IAdvertMediation& mediation,
+                   External::IAttribution& attribution, External::ISecondAnalytics& secondAnalytics);
 
     void Initialize() override;
     bool IsAdvertisementAvailable(AdvertisementsTypes type) const override;

@@ -19,8 +19,10 @@ void OnServiceReady(UserConsentContext& context, const External::ConsentStatus& 
 {
     context.CmpInitializing = false;
     context.ReadyStatus = status;
-    UserConsentManager::Log(fmt::format("{} status received. Status: should collect {}; geo {}; consents {} location {} region {}",
-        context.Service().Name(), status.shouldCollectConsent, status.bannerRequiredAtLocation, status.consents.size(), status.countryCode, status.regionCode));
+    UserConsentManager::Log(
+        fmt::format("{} status received. Status: should collect {}; geo {}; consents {} location {} region {}",
+                    context.Service().Name(), status.shouldCollectConsent, status.bannerRequiredAtLocation,
+                    status.consents.size(), status.countryCode, status.regionCode));
 }
 
 void OnServiceError(UserConsentContext& context, const std::string& message)
@@ -32,7 +34,8 @@ void OnServiceError(UserConsentContext& context, const std::string& message)
 
 } // namespace
 
-Task<> InitStep::DoStep(const UserConsentSettings* settings, const UserConsentLocalization* /*localization*/, UserConsentContext* context) const
+Task<> InitStep::DoStep(const UserConsentSettings* settings, const UserConsentLocalization* /*localization*/,
+                        UserConsentContext* context) const
 {
     External::IConsentManagement& service = context->Service();
     if (settings->settingsId.empty())
@@ -53,14 +56,16 @@ Task<> InitStep::DoStep(const UserConsentSettings* settings, const UserConsentLo
                        [context](const std::string& message) { OnServiceError(*context, message); });
 }
 
-Task<> GdprStep::DoStep(const UserConsentSettings* /*settings*/, const UserConsentLocalization* localization, UserConsentContext* context) const
+Task<> GdprStep::DoStep(const UserConsentSettings* /*settings*/, const UserConsentLocalization* localization,
+                        UserConsentContext* context) const
 {
     // The flow begins while the installers run, before a dialog can be made.
     co_await NextFrame();
     co_await context->ShowGdpr(localization->PrivacyQuestion({}), External::ConsentOccasion::StartUp);
 }
 
-Task<> CmpStep::DoStep(const UserConsentSettings* settings, const UserConsentLocalization* /*localization*/, UserConsentContext* context) const
+Task<> CmpStep::DoStep(const UserConsentSettings* settings, const UserConsentLocalization* /*localization*/,
+                       UserConsentContext* context) const
 {
     // The service's own time-out ends this wait.
     co_await WaitUntil([context] { return !context->CmpInitializing; });

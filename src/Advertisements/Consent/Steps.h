@@ -10,8 +10,11 @@ namespace Tavrel
 class BaseStep : public Asset
 {
 public:
+    static void Describe(Type<BaseStep>&) {}
+
     virtual bool IsStepReadyToDo(const UserConsentContext& context) const = 0;
-    virtual Task<> DoStep(const UserConsentSettings* settings, const UserConsentLocalization* localization, UserConsentContext* context) const = 0;
+    virtual Task<> DoStep(const UserConsentSettings* settings, const UserConsentLocalization* localization,
+                          UserConsentContext* context) const = 0;
 };
 
 /// Starts the consent-management service, and does not wait for its answer.
@@ -19,15 +22,20 @@ class InitStep : public BaseStep
 {
 public:
     bool IsStepReadyToDo(const UserConsentContext& /*context*/) const override { return true; }
-    Task<> DoStep(const UserConsentSettings* settings, const UserConsentLocalization* localization, UserConsentContext* context) const override;
+    Task<> DoStep(const UserConsentSettings* settings, const UserConsentLocalization* localization,
+                  UserConsentContext* context) const override;
 };
 
 /// Asks the privacy question until it has been answered once.
 class GdprStep : public BaseStep
 {
 public:
-    bool IsStepReadyToDo(const UserConsentContext& /*context*/) const override { return !UserConsentContext::GdprEverShown(); }
-    Task<> DoStep(const UserConsentSettings* settings, const UserConsentLocalization* localization, UserConsentContext* context) const override;
+    bool IsStepReadyToDo(const UserConsentContext& /*context*/) const override
+    {
+        return !UserConsentContext::GdprEverShown();
+    }
+    Task<> DoStep(const UserConsentSettings* settings, const UserConsentLocalization* localization,
+                  UserConsentContext* context) const override;
 };
 
 /// Shows the consent-management dialog where the service wants it and the country is supported.
@@ -35,7 +43,8 @@ class CmpStep : public BaseStep
 {
 public:
     bool IsStepReadyToDo(const UserConsentContext& context) const override { return !context.CmpInitializationError; }
-    Task<> DoStep(const UserConsentSettings* settings, const UserConsentLocalization* localization, UserConsentContext* context) const override;
+    Task<> DoStep(const UserConsentSettings* settings, const UserConsentLocalization* localization,
+                  UserConsentContext* context) const override;
 };
 
 } // namespace Tavrel

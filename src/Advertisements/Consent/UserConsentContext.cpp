@@ -1,5 +1,6 @@
 #include "Advertisements/Consent/UserConsentContext.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Storage/Preferences.h"
 
 namespace Tavrel

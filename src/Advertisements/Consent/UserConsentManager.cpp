@@ -55,7 +55,8 @@ Task<> UserConsentManager::RunStep(const BaseStep* step)
 bool UserConsentManager::NeedShowCmpButton() const
 {
     const auto& status = _context.ReadyStatus;
-    return status && !status->consents.empty() && (UserConsentContext::CmpEverShown() || _settings.Supports(status->countryCode));
+    return status && !status->consents.empty() &&
+           (UserConsentContext::CmpEverShown() || _settings.Supports(status->countryCode));
 }
 
 Task<> UserConsentManager::ShowCmpFromSettings()
@@ -66,7 +67,8 @@ Task<> UserConsentManager::ShowCmpFromSettings()
 Task<> UserConsentManager::ShowGdprInGameUI(bool fromSettings, std::string languageCode)
 {
     using enum External::ConsentOccasion;
-    co_await _context.ShowGdpr(_settings.localization->PrivacyQuestion(languageCode), fromSettings ? Settings : StartUp);
+    co_await _context.ShowGdpr(_settings.localization->PrivacyQuestion(languageCode),
+                               fromSettings ? Settings : StartUp);
     OnGdprConsentChanged.Invoke();
 }
 

@@ -1,5 +1,6 @@
 #include "External/Local/LocalAnalytics.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/Json.h"
 #include "External/Local/LocalConsent.h"
@@ -17,7 +18,8 @@ void Record(const char* service, const std::string& event, const EventParameters
     for (const auto& parameter : parameters)
         std::visit([&](const auto& value) { values.Set(parameter.first, value); }, parameter.second);
     const Json line = Json::Object({{"service", service}, {"event", event}, {"parameters", values}});
-    GetSystem<DataFolder>().Append("analytics.jsonl", line.ToText() + '\n', static_cast<size_t>(StandInSettings::Get().analyticsLogBytes));
+    GetSystem<DataFolder>().Append("analytics.jsonl", line.ToText() + '\n',
+                                   static_cast<size_t>(StandInSettings::Get().analyticsLogBytes));
 }
 
 } // namespace
@@ -32,7 +34,10 @@ void LocalAttribution::LogAdRevenue(const AdRevenue& revenue)
 {
     if (!_started || !_reportsRevenue || (_followsConsent && !LocalConsent::PartnersAreAllowed()))
         return;
-    EventParameters parameters{{"network", revenue.networkName}, {"mediation", revenue.mediationNetwork}, {"revenue", revenue.revenue}, {"currency", revenue.currency}};
+    EventParameters parameters{{"network", revenue.networkName},
+                               {"mediation", revenue.mediationNetwork},
+                               {"revenue", revenue.revenue},
+                               {"currency", revenue.currency}};
     std::ranges::copy(revenue.additionalParameters, std::back_inserter(parameters));
     Record("attribution", "ad_revenue", parameters);
 }

@@ -19,7 +19,10 @@ private:
 class LocalAttribution : public Object, public IAttribution
 {
 public:
-    void Initialize(const std::string& /*devKey*/, const std::string& /*appId*/, Component* /*conversionListener*/) override {}
+    void Initialize(const std::string& /*devKey*/, const std::string& /*appId*/,
+                    Component* /*conversionListener*/) override
+    {
+    }
     void SetDebug(bool /*debug*/) override {}
     void SetAdRevenueDebug(bool /*debug*/) override {}
     void EnableConsentDataCollection(bool enabled) override { _followsConsent = enabled; }

@@ -1,5 +1,6 @@
 #include "External/Local/LocalConsent.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Storage/Preferences.h"
 #include "External/Local/StandInSettings.h"
 
@@ -16,7 +17,8 @@ bool LocalConsent::PartnersAreAllowed()
     return GetSystem<Preferences>().GetInt(PartnersKey) == 1;
 }
 
-void LocalConsent::Initialize(std::function<void(const ConsentStatus&)> onReady, std::function<void(const std::string&)> /*onError*/)
+void LocalConsent::Initialize(std::function<void(const ConsentStatus&)> onReady,
+                              std::function<void(const std::string&)> /*onError*/)
 {
     ReportStatus(std::move(onReady));
 }

@@ -17,7 +17,8 @@ public:
 
     std::string Name() const override { return "Local consent"; }
     void Configure(const ConsentOptions& /*options*/) override {}
-    void Initialize(std::function<void(const ConsentStatus&)> onReady, std::function<void(const std::string&)> onError) override;
+    void Initialize(std::function<void(const ConsentStatus&)> onReady,
+                    std::function<void(const std::string&)> onError) override;
     Task<bool> Ask(ConsentQuestion question, ConsentOccasion occasion) override;
     Task<> ShowDialog(ConsentOccasion occasion) override;
 

@@ -70,7 +70,8 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId)
 
     Queue(callbacks.OnDisplayed);
     const AdInfo impression{unitId, settings.networkName, settings.revenue};
-    _queued.emplace_back([&callbacks, impression] { callbacks.OnRevenuePaid.Invoke(impression.adUnitIdentifier, impression); });
+    _queued.emplace_back([&callbacks, impression]
+                         { callbacks.OnRevenuePaid.Invoke(impression.adUnitIdentifier, impression); });
 }
 
 void LocalMediation::OnCardClosed(AdFormat format, bool watched)

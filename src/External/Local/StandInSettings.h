@@ -22,7 +22,10 @@ struct StandInSettings : Asset
             .Field("analyticsLogBytes", &StandInSettings::analyticsLogBytes, Required);
     }
 
-    static const StandInSettings& Get() { return GetSystem<ContentLibrary>().Load<StandInSettings>("Settings/StandIns"); }
+    static const StandInSettings& Get()
+    {
+        return GetSystem<ContentLibrary>().Load<StandInSettings>("Settings/StandIns");
+    }
 
     std::string countryCode;
     Template<AdvertCard> interstitialCard;

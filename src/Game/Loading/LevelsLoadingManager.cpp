@@ -11,7 +11,8 @@ void LevelsLoadingManager::Describe(Type<LevelsLoadingManager>& type)
         .Field("_mediationTimeout", &LevelsLoadingManager::_mediationTimeout);
 }
 
-void LevelsLoadingManager::Construct(Implementations::Assets::AssetsManager& assetsManager, External::IAdvertMediation& mediation)
+void LevelsLoadingManager::Construct(Implementations::Assets::AssetsManager& assetsManager,
+                                     External::IAdvertMediation& mediation)
 {
     _assetManager = &assetsManager;
     _mediation = &mediation;

@@ -11,10 +11,14 @@ namespace Game::Loading
 class StartSceneLoader : public Component
 {
 public:
-    static void Describe(Type<StartSceneLoader>& type) { type.Field("_storage", &StartSceneLoader::_storage, Required); }
+    static void Describe(Type<StartSceneLoader>& type)
+    {
+        type.Field("_storage", &StartSceneLoader::_storage, Required);
+    }
 
     /// Takes the game manager so that the save record exists before level data is read.
-    void Construct(SaveSystem::GameManager& /*gameManager*/, Levels::LevelDataManager& levelDataManager, LevelsLoadingManager& levelLoader)
+    void Construct(SaveSystem::GameManager& /*gameManager*/, Levels::LevelDataManager& levelDataManager,
+                   LevelsLoadingManager& levelLoader)
     {
         _levelDataManager = &levelDataManager;
         _levelLoader = &levelLoader;

@@ -17,9 +17,10 @@ AdvertisementsService::AdvertisementsService(const std::vector<IAdvertisementsPr
 void AdvertisementsService::RelayEventsOf(IAdvertisementsEventHandler& source)
 {
     using Events = IAdvertisementsEventHandler;
-    for (const auto event : {&Events::OnAdvertisementLoadedSuccess, &Events::OnAdvertisementLoadedFail,
-                             &Events::OnAdvertisementDisplayedSuccess, &Events::OnAdvertisementDisplayedFail,
-                             &Events::OnAdvertisementClicked, &Events::OnAdvertisementHidden, &Events::OnAdvertisementReceivedReward})
+    for (const auto event :
+         {&Events::OnAdvertisementLoadedSuccess, &Events::OnAdvertisementLoadedFail,
+          &Events::OnAdvertisementDisplayedSuccess, &Events::OnAdvertisementDisplayedFail,
+          &Events::OnAdvertisementClicked, &Events::OnAdvertisementHidden, &Events::OnAdvertisementReceivedReward})
         (source.*event).Subscribe(this, [this, event](AdvertisementsTypes type) { (this->*event).Invoke(type); });
 }
 
