@@ -13,6 +13,7 @@ void Boot(const LaunchSettings& settings)
     auto options = std::make_shared<LaunchOptions>();
     options->debugPanel = settings.debugPanel;
     scenes.RootContainer().BindOwned(std::move(options));
+    External::InstallStandIns(scenes.RootContainer(), settings.standIns);
 
     if (settings.withServices)
         scenes.LoadRoot("Root");
