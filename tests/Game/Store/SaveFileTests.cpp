@@ -1,0 +1,196 @@
+#include "Game/Store/EconomyWorld.h"
+
+#include <filesystem>
+#include <map>
+
+class SaveFiles : public EconomyWorld
+{
+protected:
+    using Files = std::map<std::string, std::string>;
+
+    /// What `Play` leaves behind.
+    const Files played{
+        {"SaveData.dat",
+         R"({"levelsData":[{"Name":"Common","CurrentLevelNumber":7,"LevelLoopNumber":0,"LevelStartsCount":1}],)"
+         R"("enemiesDifficulty":[{"id":"Zarvok","level":2}],"playerParameters":{"cachedShardsToDrop":["shard"],)"
+         R"("characterSkinID":"hero","weaponSkinID":"axe","lastRatingTime":"2027-01-14T09:00:00Z",)"
+         R"("rateUsShowCount":3,"appRated":true},"aviableTokens":["island"]})"},
+        {"InventorySaveData.dat", "{" + ItemEntry("hero", 1, 1) + "," + ItemEntry("coins", 50, 2147483647) + "," +
+                                      ItemEntry("axe", 1, 1) + "}"},
+        {"OffersSaveData.dat",
+         R"({"buy_axe":{"_parameters":[{"$type":"Implementations.Inventory.OfferExecutionParameter, Throwblade",)"
+         R"("_executed":true}],"_id":"buy_axe"}})"},
+        {"KeysSaveData.dat", R"({"spot":"{\"amountLeft\":4}"})"}};
+
+    static std::string ItemEntry(std::string_view id, int amount, int limit)
+    {
+        return fmt::format(R"("{0}":{{"_parameters":[{{"$type":"Implementations.Inventory.ItemAmountParameter, )"
+                           R"(Throwblade","_amount":{1},"_amountLimit":{2}}}],"_id":"{0}"}})",
+                           id, amount, limit);
+    }
+
+    void Play() const
+    {
+        Service<Game::Levels::LevelDataManager>().GetLevelCycle("Common").CurrentLevelNumber = 7;
+        Service<Game::Levels::LevelDataManager>().IncreaseStartsCount();
+        Service<SaveManager>().ActualData()->enemiesDifficulty = {{"Zarvok", 2}};
+        Service<TokensManager>().AddToken(Authored<Token>("Island"));
+        Give("coins", 150);
+        Buy("BuyAxe");
+        auto& user = Service<UserParametersManager>();
+        user.SetWeapon(&Authored<Implementations::Inventory::WeaponItemData>("Axe"));
+        user.cachedShardsToDrop = {"shard"};
+        user.lastRatingTime += std::chrono::hours(1);
+        user.rateUsShowCount = 3;
+        user.appRated = true;
+        Service<SaveManager>().SaveKeyData("spot", R"({"amountLeft":4})");
+        SaveAll();
+    }
+
+    Files OnDisk() const
+    {
+        Files files;
+        for (const auto& entry : std::filesystem::directory_iterator(world.Data().Path()))
+        {
+            if (const std::string name = entry.path().filename(); name.find("SaveData.dat") != std::string::npos)
+                files[name] = world.Data().Read(name);
+        }
+        return files;
+    }
+
+    void PutOnDisk(const Files& files) const
+    {
+        for (const auto& [name, text] : OnDisk())
+            std::filesystem::remove(world.Data().Path() + "/" + name);
+        for (const auto& [name, text] : files)
+            world.Data().Write(name, text);
+    }
+
+    void ExpectSetAside(const std::string& name, const std::string& damage)
+    {
+        SCOPED_TRACE(name + ": " + damage.substr(0, 200));
+        PutOnDisk(played);
+        world.Data().Write(name, damage);
+        Start();
+        SaveAll();
+
+        Files after = OnDisk();
+        EXPECT_TRUE(after.contains(name + ".damaged"));
+        EXPECT_EQ(after[name + ".damaged"], damage);
+        for (const auto& [other, text] : played)
+            EXPECT_EQ(after[other] == text, other != name) << other;
+    }
+};
+
+TEST_F(SaveFiles, AFirstStartWritesOnlyAnEmptyRecord)
+{
+    Start();
+    EXPECT_EQ(OnDisk(), (Files{{"SaveData.dat",
+                                R"({"levelsData":[],"enemiesDifficulty":[],"playerParameters":{"cachedShardsToDrop":[],)"
+                                R"("characterSkinID":"","weaponSkinID":"","lastRatingTime":"","rateUsShowCount":0,)"
+                                R"("appRated":false},"aviableTokens":[]})"}}));
+}
+
+TEST_F(SaveFiles, AKnownStateIsWrittenToTheByteAndReadsBack)
+{
+    Start();
+    Play();
+    EXPECT_EQ(OnDisk(), played);
+
+    Start();
+    EXPECT_TRUE(Service<TokensManager>().CheckToken("island"));
+    EXPECT_TRUE(Service<StoreManager>().GetOfferExecution("buy_axe"));
+    PutOnDisk({});
+    SaveAll();
+    SaveAll();
+    EXPECT_EQ(OnDisk(), played);
+}
+
+TEST_F(SaveFiles, WhicheverOperationFailsEachFileIsOldOrNewAndTheNextSaveHasEverything)
+{
+    Start();
+    Service<SaveManager>().SaveKeyData("spot", "old");
+    SaveAll();
+    const Files old = OnDisk();
+
+    for (const bool forGood : {false, true})
+    {
+        int failing = 0;
+        for (int operations = 0; operations >= failing;)
+        {
+            SCOPED_TRACE(fmt::format("operation {}, for good: {}", ++failing, forGood));
+            PutOnDisk(old);
+            Start();
+            operations = 0;
+            GetSystem<DataFolder>().FailWhen([&] { return ++operations == failing || (forGood && operations > failing); });
+            Play();
+            GetSystem<DataFolder>().FailWhen(nullptr);
+
+            const Files after = OnDisk();
+            ASSERT_EQ(after.size(), old.size());
+            for (const auto& [name, text] : after)
+                EXPECT_TRUE(text == old.at(name) || text == played.at(name)) << name << ": " << text;
+            SaveAll();
+            EXPECT_EQ(OnDisk(), played);
+        }
+        EXPECT_GT(failing, 16) << "four files are each opened, written, synced and renamed";
+    }
+}
+
+TEST_F(SaveFiles, WithoutAWritableFolderTheGameRunsFromMemory)
+{
+    Start([] { return true; });
+    Play();
+    EXPECT_TRUE(OnDisk().empty());
+    EXPECT_TRUE(world.Logged("Failed to write to " + world.Data().Path() + "/SaveData.dat with exception"));
+
+    GetSystem<DataFolder>().FailWhen(nullptr);
+    SaveAll();
+    EXPECT_EQ(OnDisk(), played);
+}
+
+TEST_F(SaveFiles, ADamagedFileIsSetAsideAndTheOthersStay)
+{
+    for (const auto& [name, text] : played)
+    {
+        const std::string noise("\x93{\0\xff", 4);
+        for (const std::string& damage : {std::string(), text.substr(0, text.size() - 1), noise, "[" + text + "]"})
+            ExpectSetAside(name, damage);
+    }
+
+    ExpectSetAside("SaveData.dat", R"({"levelsData":[{"Name":"Common","CurrentLevelNumber":"7"}]})");
+    ExpectSetAside("SaveData.dat", R"({"playerParameters":{"rateUsShowCount":4294967296}})");
+    ExpectSetAside("SaveData.dat", R"({"aviableTokens":"island"})");
+    ExpectSetAside("KeysSaveData.dat", R"({"spot":{"amountLeft":4}})");
+    ExpectSetAside("InventorySaveData.dat", R"({"coins":{"_parameters":[{"$type":"Other, Throwblade"}]}})");
+    ExpectSetAside("InventorySaveData.dat", played.at("OffersSaveData.dat"));
+    ExpectSetAside("OffersSaveData.dat", R"({"buy_axe":null})");
+}
+
+TEST_F(SaveFiles, ValuesThatMakeNoSenseGiveWayAndTheRestLoads)
+{
+    PutOnDisk({{"SaveData.dat", R"({"extra":1,"aviableTokens":["gone","island"],)"
+                                R"("levelsData":[{"Name":"Common","LevelLoopNumber":-4,"LevelStartsCount":2147483647}],)"
+                                R"("playerParameters":{"characterSkinID":"coins","weaponSkinID":"gone",)"
+                                R"("lastRatingTime":"yesterday","appRated":true}})"},
+               {"InventorySaveData.dat", "{" + ItemEntry("coins", -5, 0) + "," + ItemEntry("shard", 40, 50) + "}"}});
+    Start();
+
+    auto& levels = Service<Game::Levels::LevelDataManager>();
+    levels.IncreaseStartsCount();
+    EXPECT_GT(levels.LevelsStartsCount(), 0);
+    EXPECT_EQ(levels.GetLevelCycle("Common").LevelLoopNumber, 0);
+    EXPECT_TRUE(Service<TokensManager>().CheckToken("island"));
+    EXPECT_FALSE(Service<TokensManager>().CheckToken("gone"));
+
+    const auto& user = Service<UserParametersManager>();
+    EXPECT_EQ(user.CharacterSkinID() + " " + user.WeaponSkinID(), "hero blade");
+    EXPECT_EQ(ToIso8601(user.lastRatingTime), "2027-01-14T08:00:00Z");
+    EXPECT_TRUE(user.appRated);
+
+    // Limits follow the catalogue; an amount above a lowered one lasts until it changes.
+    EXPECT_EQ(Owned("shard"), 40);
+    Give("shard", 1);
+    Give("coins", 7);
+    EXPECT_EQ(std::pair(Owned("shard"), Owned("coins")), std::pair(30, 7));
+}
