@@ -41,7 +41,8 @@ TEST_F(Economy, AnOfferTakesItsExactPriceAndReportsTheUnlock)
     EXPECT_TRUE(world.Logged("skin_type : weapon\nskin_name : Axe\nskin_rarity : none\nunlock_type : shop_coins"));
 
     Give("shard", 29);
-    const auto status = Service<StoreManager>().GetPriceStatus(Authored<Implementations::Inventory::OfferData>("BuyMonk"));
+    const auto status =
+        Service<StoreManager>().GetPriceStatus(Authored<Implementations::Inventory::OfferData>("BuyMonk"));
     const auto& shards = dynamic_cast<const Implementations::Purchases::ShardsPriceStatus&>(*status);
     EXPECT_EQ(std::pair(shards.currentAmount, shards.targetAmount), std::pair(29, 30));
     EXPECT_FALSE(Buy("BuyMonk"));

@@ -15,8 +15,8 @@ protected:
          R"("enemiesDifficulty":[{"id":"Zarvok","level":2}],"playerParameters":{"cachedShardsToDrop":["shard"],)"
          R"("characterSkinID":"hero","weaponSkinID":"axe","lastRatingTime":"2027-01-14T09:00:00Z",)"
          R"("rateUsShowCount":3,"appRated":true},"aviableTokens":["island"]})"},
-        {"InventorySaveData.dat", "{" + ItemEntry("hero", 1, 1) + "," + ItemEntry("coins", 50, 2147483647) + "," +
-                                      ItemEntry("axe", 1, 1) + "}"},
+        {"InventorySaveData.dat",
+         "{" + ItemEntry("hero", 1, 1) + "," + ItemEntry("coins", 50, 2147483647) + "," + ItemEntry("axe", 1, 1) + "}"},
         {"OffersSaveData.dat",
          R"({"buy_axe":{"_parameters":[{"$type":"Implementations.Inventory.OfferExecutionParameter, Throwblade",)"
          R"("_executed":true}],"_id":"buy_axe"}})"},
@@ -85,10 +85,11 @@ protected:
 TEST_F(SaveFiles, AFirstStartWritesOnlyAnEmptyRecord)
 {
     Start();
-    EXPECT_EQ(OnDisk(), (Files{{"SaveData.dat",
-                                R"({"levelsData":[],"enemiesDifficulty":[],"playerParameters":{"cachedShardsToDrop":[],)"
-                                R"("characterSkinID":"","weaponSkinID":"","lastRatingTime":"","rateUsShowCount":0,)"
-                                R"("appRated":false},"aviableTokens":[]})"}}));
+    EXPECT_EQ(OnDisk(),
+              (Files{{"SaveData.dat",
+                      R"({"levelsData":[],"enemiesDifficulty":[],"playerParameters":{"cachedShardsToDrop":[],)"
+                      R"("characterSkinID":"","weaponSkinID":"","lastRatingTime":"","rateUsShowCount":0,)"
+                      R"("appRated":false},"aviableTokens":[]})"}}));
 }
 
 TEST_F(SaveFiles, AKnownStateIsWrittenToTheByteAndReadsBack)
@@ -122,7 +123,8 @@ TEST_F(SaveFiles, WhicheverOperationFailsEachFileIsOldOrNewAndTheNextSaveHasEver
             PutOnDisk(old);
             Start();
             operations = 0;
-            GetSystem<DataFolder>().FailWhen([&] { return ++operations == failing || (forGood && operations > failing); });
+            GetSystem<DataFolder>().FailWhen([&]
+                                             { return ++operations == failing || (forGood && operations > failing); });
             Play();
             GetSystem<DataFolder>().FailWhen(nullptr);
 
@@ -169,11 +171,12 @@ TEST_F(SaveFiles, ADamagedFileIsSetAsideAndTheOthersStay)
 
 TEST_F(SaveFiles, ValuesThatMakeNoSenseGiveWayAndTheRestLoads)
 {
-    PutOnDisk({{"SaveData.dat", R"({"extra":1,"aviableTokens":["gone","island"],)"
-                                R"("levelsData":[{"Name":"Common","LevelLoopNumber":-4,"LevelStartsCount":2147483647}],)"
-                                R"("playerParameters":{"characterSkinID":"coins","weaponSkinID":"gone",)"
-                                R"("lastRatingTime":"yesterday","appRated":true}})"},
-               {"InventorySaveData.dat", "{" + ItemEntry("coins", -5, 0) + "," + ItemEntry("shard", 40, 50) + "}"}});
+    PutOnDisk(
+        {{"SaveData.dat", R"({"extra":1,"aviableTokens":["gone","island"],)"
+                          R"("levelsData":[{"Name":"Common","LevelLoopNumber":-4,"LevelStartsCount":2147483647}],)"
+                          R"("playerParameters":{"characterSkinID":"coins","weaponSkinID":"gone",)"
+                          R"("lastRatingTime":"yesterday","appRated":true}})"},
+         {"InventorySaveData.dat", "{" + ItemEntry("coins", -5, 0) + "," + ItemEntry("shard", 40, 50) + "}"}});
     Start();
 
     auto& levels = Service<Game::Levels::LevelDataManager>();
