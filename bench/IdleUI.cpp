@@ -1,0 +1,37 @@
+#include "Support/TestWorld.h"
+#include "bench/Budgets.h"
+
+#include "Engine/Rendering/Graphics.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+void IdleUI(benchmark::State& state)
+{
+    constexpr int Frames = 1000;
+    TestWorld world;
+    std::string cells;
+    for (int index = 0; index < 60; ++index)
+        cells += "{template: UI/AdButton, set: {./Label: {Text: {text: Claim 250}}}},";
+    world.Load("- {template: UI/Canvas, GridLayout: {columns: 4, cellSize: [260, 120]}, children: [" + cells + "]}");
+
+    DrawList list;
+    const auto runFrames = [&](int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            world.RunFrames(1);
+            list.Clear();
+            GetSystem<Graphics>().OnDrawOverlay.Invoke(list);
+        }
+    };
+    runFrames(5);
+    for ([[maybe_unused]] auto iteration : state)
+        Budgets::AtMost("60 buttons laid out and painted", Budgets::Milliseconds([&] { runFrames(Frames); }) / Frames,
+                        0.5, "ms");
+}
+BENCHMARK(IdleUI)->Iterations(1);
+
+} // namespace
