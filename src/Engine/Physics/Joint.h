@@ -63,6 +63,8 @@ class LimbJoint final : public Joint
 public:
     static void Describe(Type<LimbJoint>& type);
 
+    Vector3 Min() const { return _min; }
+    Vector3 Max() const { return _max; }
     /// The torque with which the joint resists being turned.
     void SetFriction(float torque);
 

@@ -1,5 +1,6 @@
 #include "Engine/Ragdoll/Puppet.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Application.h"
 
@@ -97,6 +98,11 @@ void Puppet::Kill()
         _heldBody = body;
     }
     Character().GetTransform().SkipInterpolation();
+    if (auto* animator = Character().GetComponent<Animator>(); animator != nullptr && animator->IsEnabled())
+    {
+        animator->SetEnabled(false);
+        _stoppedAnimator = animator;
+    }
 
     FollowBones(true);
     SetMusclesLayer(IgnoreRaycastLayer);
@@ -116,16 +122,14 @@ void Puppet::Reset()
 {
     _state = State::Alive;
     SetSimulated(false);
-    for (size_t index = 0; index < _livingPose.size(); ++index)
-    {
-        _muscles[index]->Bone().SetLocalPosition(_livingPose[index].position);
-        _muscles[index]->Bone().SetLocalRotation(_livingPose[index].rotation);
-    }
+    RestoreLivingPose();
     _livingPose.clear();
     FollowBones(true);
     SetMusclesLayer(Character().Layer());
     if (Rigidbody* body = std::exchange(_heldBody, nullptr).Get())
         body->SetKinematic(false);
+    if (Component* animator = std::exchange(_stoppedAnimator, nullptr).Get())
+        animator->SetEnabled(true);
 }
 
 void Puppet::Teleport(Vector3 position, Quaternion rotation, bool moveToTarget)
@@ -166,6 +170,7 @@ void Puppet::FollowBones(bool atOnce)
 
 void Puppet::DriveBones()
 {
+    RestoreLivingPose();
     for (const Ref<Muscle>& muscle : _muscles)
     {
         const Transform::Pose limb = muscle->GetTransform().DrawnPose();
@@ -175,6 +180,15 @@ void Puppet::DriveBones()
         if (muscle == _muscles.front())
             bone.SetPosition(Lerp(bone.Position(), limb.position, mapping));
         bone.SetRotation(Lerp(bone.Rotation(), limb.rotation, mapping));
+    }
+}
+
+void Puppet::RestoreLivingPose()
+{
+    for (size_t index = 0; index < _livingPose.size(); ++index)
+    {
+        _muscles[index]->Bone().SetLocalPosition(_livingPose[index].position);
+        _muscles[index]->Bone().SetLocalRotation(_livingPose[index].rotation);
     }
 }
 

@@ -52,7 +52,7 @@ public:
     State GetState() const { return _state; }
     Mode GetMode() const;
 
-    /// These three take effect at once. The character's own body is held still from death until the reset.
+    /// These three take effect at once. The character's own body and animator rest from death until the reset.
     void Kill();
     void Freeze();
     /// Back to life, in the pose of the animation.
@@ -84,6 +84,7 @@ private:
     void Step();
     void FollowBones(bool atOnce);
     void DriveBones();
+    void RestoreLivingPose();
     void SetSimulated(bool simulated);
     void SetMusclesActive(bool active);
     void SetMusclesLayer(int layer);
@@ -93,6 +94,7 @@ private:
 
     State _state = State::Alive;
     Ref<Rigidbody> _heldBody;
+    Ref<Component> _stoppedAnimator;
     std::vector<BonePose> _livingPose;
     ActiveList<Puppet>::Entry _entry;
 };
