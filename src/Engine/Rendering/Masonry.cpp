@@ -32,10 +32,11 @@ public:
             const float top = _half.y - cap - each * static_cast<float>(course);
             LayCourse(top - each, top, course % 2 == 1);
         }
+        if (_block._ruin <= 0)
+            AddMortar({-Vector2(_half), {_half.x, _half.y - cap}});
     }
 
 private:
-    static constexpr float FacingDepth = 0.3f;
     static constexpr float Joint = 0.02f;
     static constexpr float CapOverhang = 0.08f;
 
@@ -82,21 +83,47 @@ private:
         if (joints.size() < 2)
             return;
 
-        // Only the front is made of single stones; a slab of mortar and one of stone lie behind it.
-        const float back = std::min(FacingDepth - _half.z, _half.z);
         for (size_t index = 1; index < joints.size(); ++index)
-        {
-            const Color stone = _theme.stones[_random.Range(0, static_cast<int>(_theme.stones.size()))];
-            AddBox({joints[index - 1] + Joint, bottom + Joint, -_half.z - _random.Range(0.0f, CapOverhang)},
-                   {joints[index] - Joint, top - Joint, back},
-                   Lerp(stone, _theme.mortar, FadeAt({(joints[index - 1] + joints[index]) / 2, (bottom + top) / 2})),
-                   _block._bevel);
-        }
+            AddStone({{joints[index - 1] + Joint, bottom + Joint}, {joints[index] - Joint, top - Joint}});
+
+        // Behind the faces of the stones lies mortar and, where the top shows, a slab.
         const float inset = _block._bevel;
-        AddBox({joints.front() + inset, bottom, inset - _half.z}, {joints.back() - inset, top, back}, _theme.mortar, 0);
-        const bool isExposed = top >= _half.y - Joint || _block._ruin > 0;
-        if (isExposed && back < _half.z)
-            AddBox({joints.front(), bottom, back}, {joints.back(), top, _half.z}, _theme.stones.front(), 0);
+        if (_block._ruin > 0)
+            AddMortar({{joints.front(), bottom}, {joints.back(), top}});
+        if (_block._ruin > 0 || top >= _half.y - Joint)
+        {
+            AddBox({joints.front(), bottom, inset + Joint - _half.z}, {joints.back(), top, _half.z},
+                   _theme.stones.front(), 0);
+        }
+    }
+
+    void AddMortar(const Rect& area)
+    {
+        const float inset = _block._bevel;
+        AddBox({area.min.x + inset, area.min.y, inset - _half.z},
+               {area.max.x - inset, area.max.y - Joint, _half.z - Joint}, _theme.mortar, 0);
+    }
+
+    /// Only the face and the bevel round it, which is a third of the triangles.
+    void AddStone(const Rect& area)
+    {
+        std::vector<uint32_t>& indices = _block._mesh.indices;
+        size_t kept = indices.size();
+        const Color color = _theme.stones[_random.Range(0, static_cast<int>(_theme.stones.size()))];
+        AddBox({area.min, -_half.z - _random.Range(0.0f, Joint)}, {area.max, _half.z},
+               Lerp(color, _theme.mortar, FadeAt(area.Center())), _block._bevel);
+
+        const auto facesViewer = [&](uint32_t index) { return _block._mesh.vertices[index].normal.z < 0; };
+        for (size_t first = kept; first < indices.size(); first += 3)
+        {
+            const std::array triangle{indices[first], indices[first + 1], indices[first + 2]};
+            if (std::ranges::any_of(triangle, facesViewer))
+            {
+                std::ranges::copy(triangle, &indices[kept]);
+                kept += 3;
+            }
+        }
+        indices.resize(kept);
     }
 
     float FadeAt(Vector2 point) const
