@@ -286,7 +286,7 @@ FrameStats FrameRenderer::Draw()
     return _passes->DrawFrame();
 }
 
-void FrameRenderer::SavePng(const std::string& path) const
+std::vector<uint8_t> FrameRenderer::ReadPixels() const
 {
     const glm::ivec2 size = GetSystem<Screen>().WindowSize();
     const ptrdiff_t pitch = static_cast<ptrdiff_t>(size.x) * 4;
@@ -295,10 +295,15 @@ void FrameRenderer::SavePng(const std::string& path) const
     // OpenGL's rows run from the bottom.
     for (auto top = pixels.begin(), bottom = pixels.end() - pitch; top < bottom; top += pitch, bottom -= pitch)
         std::swap_ranges(top, top + pitch, bottom);
+    return pixels;
+}
 
+void FrameRenderer::SavePng(const std::string& path) const
+{
+    const glm::ivec2 size = GetSystem<Screen>().WindowSize();
+    std::vector<uint8_t> pixels = ReadPixels();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, static_cast<int>(pitch),
-                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
         &SDL_FreeSurface);
     if (surface == nullptr || IMG_SavePNG(surface.get(), path.c_str()) != 0)
         throw std::runtime_error(fmt::format("cannot write '{}': {}", path, IMG_GetError()));

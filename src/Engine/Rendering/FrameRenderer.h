@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -25,7 +27,9 @@ public:
 
     /// Fills the default framebuffer, which is as large as `Screen::WindowSize`.
     FrameStats Draw();
-    /// Saves what `Draw` just drew; call it before swapping buffers. Throws when the file cannot be written.
+    /// What `Draw` just drew, as RGBA rows from the top; ask before swapping buffers.
+    std::vector<uint8_t> ReadPixels() const;
+    /// The same, as a file. Throws when it cannot be written.
     void SavePng(const std::string& path) const;
 
 private:

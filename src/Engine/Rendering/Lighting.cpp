@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Graphics.h"
 
 namespace Engine
@@ -34,12 +35,17 @@ void BlobShadow::Describe(Type<BlobShadow>& type)
 
 void BlobShadow::OnEnable()
 {
+    _ground = LayerMask::Of(NameToLayer("Environment"));
     GetSystem<Graphics>().shadows.Add(*this, _entry);
 }
 
-std::optional<float> BlobShadow::HeightAboveGround(Vector3 /*position*/) const
+std::optional<float> BlobShadow::HeightAboveGround(Vector3 position) const
 {
-    return std::nullopt;
+    // The ray starts a little higher, for an object that stands on the ground or has sunk into it.
+    constexpr float Headroom = 0.3f;
+    const auto hit =
+        Physics::Raycast(position + Axis3::Up * Headroom, -Axis3::Up, _reach + Headroom, _ground, Triggers::Ignore);
+    return hit ? std::optional(hit->distance - Headroom) : std::nullopt;
 }
 
 void BlobShadow::Draw(Color color, DrawList& list) const

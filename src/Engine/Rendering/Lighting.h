@@ -47,6 +47,7 @@ private:
     float _strength = 1;
     float _reach = 5;
     bool _grounded = false;
+    LayerMask _ground;
     ActiveList<BlobShadow>::Entry _entry;
 };
 

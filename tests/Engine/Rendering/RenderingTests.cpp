@@ -71,7 +71,7 @@ TEST(Models, BonesAreFoundByNameAndAgainAfterASwap)
     EXPECT_THAT(skin.Bones(), testing::ElementsAre(bone("Head")));
 }
 
-TEST(Cameras, PointsAgreeWithTheProjectionBetweenSideBars)
+TEST(Projection, PointsAgreeWithTheProjectionBetweenSideBars)
 {
     TestWorld world;
     GetSystem<Screen>().SetWindowSize(1000, 960);

@@ -1,0 +1,107 @@
+#include "Engine/Host/Window.h"
+#include "Engine/Rendering/FrameRenderer.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+/// A game area of 90 by 160 between bars of 15, with ten pixels to a unit and a blue sky.
+class DrawnFrame : public testing::Test
+{
+protected:
+    static constexpr int Width = 120;
+    static constexpr int Height = 160;
+
+    void Load(const std::string& objects)
+    {
+        GetSystem<Screen>().SetWindowSize(Width, Height);
+        world.Content().Write("models/Cube.yaml", "!Model\nparts: [{color: [1, 0, 0], glow: 1}]");
+        world.Load(R"(
+- {name: Eye, position: [0, 0, -10], Camera: {orthographicSize: 8, cullingMask: [Default]}}
+- {name: Sky, Lighting: {sky: [[0, 0, 1]]}}
+)" + objects);
+    }
+
+    FrameStats Draw()
+    {
+        const FrameStats stats = renderer.Draw();
+        pixels = renderer.ReadPixels();
+        return stats;
+    }
+
+    /// At a place in the world, with each channel rounded to a digit: "900" is red.
+    std::string At(int x, int y) const
+    {
+        const int offset = ((Height / 2 - y * 10) * Width + Width / 2 + x * 10) * 4;
+        const auto digit = [&](int channel) { return (pixels[offset + channel] * 9 + 127) / 255; };
+        return fmt::format("{}{}{}", digit(0), digit(1), digit(2));
+    }
+
+    Window window{"Test", {Width, Height}, Window::Kind::Offscreen};
+    TestWorld world;
+    FrameRenderer renderer;
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(DrawnFrame, CopiesOfAModelShareACallAndKeepTheirOwnProperties)
+{
+    Load(R"(
+- {name: Plain, position: [-3, 5, 0], MeshRenderer: {model: Cube}}
+- {name: Grey, position: [-1, 5, 0], MeshRenderer: {model: Cube}}
+- {name: White, position: [1, 5, 0], MeshRenderer: {model: Cube, material: {whiteness: 1}}}
+- {name: Glowing, position: [3, 5, 0], MeshRenderer: {model: Cube, emission: [0, 1, 0]}}
+- {name: OutOfView, position: [6, 0, 0], MeshRenderer: {model: Cube}}
+- {name: Masked, layer: Preview, MeshRenderer: {model: Cube}}
+)");
+    world.Find<Renderer>("Grey").SetFloat("_Monochrome", 1);
+    const FrameStats stats = Draw();
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.triangles, 4 * 12 + 2);
+    EXPECT_EQ(At(-3, 5), "900");
+    EXPECT_EQ(At(-1, 5), "333");
+    EXPECT_EQ(At(1, 5), "999");
+    EXPECT_EQ(At(3, 5), "990");
+    EXPECT_EQ(At(0, 0), "009");
+    EXPECT_NE(At(-5, 0), "009") << "the side bar";
+
+    world.Find<Renderer>("Plain").SetColor("_Color", {1, 1, 1, 0.25f});
+    Draw();
+    EXPECT_EQ(At(-3, 5), "207");
+}
+
+TEST_F(DrawnFrame, TheOverlayShowsSpritesClipsAndASecondCamera)
+{
+    world.Content().Write("sprites/Top.svg", R"(<svg width="20" height="40"><rect width="20" height="20"/></svg>)");
+    Load(R"(
+- {name: Preview, position: [0, 0, -10], Camera: {orthographicSize: 2, cullingMask: [Preview], targetSize: 480}}
+- {name: Model, position: [0, 1, 0], layer: Preview, MeshRenderer: {model: Cube}}
+)");
+    const auto& sprite = GetSystem<ContentLibrary>().Load<Sprite>("Top");
+    GetSystem<Graphics>().OnDrawOverlay.Subscribe(&world,
+                                                  [&](DrawList& list)
+                                                  {
+                                                      list.AddRect({{25, 60}, {65, 100}}, {},
+                                                                   world.Find<Camera>("Preview").TargetRegion());
+                                                      list.AddRect({{5, 60}, {25, 100}}, {}, sprite.Region(1.0f));
+                                                      list.AddRect({{70, 70}, {80, 90}}, {1, 1, 0});
+                                                      list.SetClip(Rect{{0, 0}, {45, 160}});
+                                                      list.AddRect({{0, 0}, {90, 40}}, {0, 1, 0});
+                                                  });
+
+    EXPECT_EQ(Draw().drawCalls, 5) << "the model, the sky, the picture, sprite and colour together, the clipped one";
+    EXPECT_EQ(At(0, 1), "900");
+    EXPECT_EQ(At(0, -1), "009");
+    EXPECT_EQ(At(-3, 1), "000");
+    EXPECT_EQ(At(-3, -1), "009");
+    EXPECT_EQ(At(3, 0), "990");
+    EXPECT_EQ(At(-2, -6), "090");
+    EXPECT_EQ(At(2, -6), "009");
+}
+
+} // namespace
