@@ -65,6 +65,10 @@ public:
             Look look = LookOf(particles[std::min(index, particles.size() - 1)]);
             if (index == particles.size())
                 look.position = _pose.position + _bias;
+            // Pointed at the tail and rounded at the head, also when all of it was laid in one frame.
+            const auto fromTail = static_cast<float>(index);
+            const auto fromHead = static_cast<float>(count - 1 - index);
+            look.size *= std::sqrt(fromTail / static_cast<float>(count) * std::min((fromHead + 0.2f) / 2.5f, 1.0f));
             return look;
         };
 

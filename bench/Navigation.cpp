@@ -1,0 +1,99 @@
+#include "Support/TestWorld.h"
+#include "bench/Budgets.h"
+
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshSurface.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+/// An island of five by five regions, each 16 square with a few rocks and trees.
+NavMeshSurface& LoadTestIsland(TestWorld& world)
+{
+    world.Load(R"(
+- {name: Island, NavMeshSurface: {}}
+- {name: Walker, active: false, NavMeshAgent: {}}
+- name: Region
+  active: false
+  BoxCollider: {size: [16, 1, 16], center: [0, -0.5, 0]}
+  children:
+    - {name: Rock, position: [-5, 0, 4], rotation: [0, 25, 0], BoxCollider: {size: [2, 4, 3]}}
+    - {name: Tree, position: [5, 1, 5], CapsuleCollider: {height: 4}}
+    - {name: Stump, position: [4, 0, -5], SphereCollider: {radius: 1}}
+)");
+    for (int x = 0; x < 5; ++x)
+    {
+        for (int z = 0; z < 5; ++z)
+        {
+            GameObject& region = Instantiate(world.Find("Region"), Vector3(x, 0, z) * 16.0f, {});
+            region.SetName(fmt::format("Region {} {}", x, z));
+            region.SetActive(true);
+        }
+    }
+    return world.Find<NavMeshSurface>("Island");
+}
+
+void NavigationRebuild(benchmark::State& state)
+{
+    TestWorld world;
+    NavMeshSurface& surface = LoadTestIsland(world);
+    const auto buildTime = [&] { return Budgets::Milliseconds([&] { surface.BuildNavMesh(); }); };
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        const double whole = buildTime();
+        world.Find("Region 2 2").SetActive(false);
+        surface.BuildNavMesh();
+        world.Find("Region 2 2").SetActive(true);
+        Budgets::Note("Navigation of an 80x80 island, whole", whole, "ms");
+        Budgets::AtMost("Opening a 16x16 region, share of that", buildTime() / whole, 0.25, "x");
+    }
+}
+BENCHMARK(NavigationRebuild)->Iterations(1);
+
+/// Eight agents to a region, who keep crossing it, so that crowds of any size are equally dense.
+double CrowdFrameTime(int count)
+{
+    constexpr int Rounds = 30;
+    constexpr int FramesPerRound = 60;
+    TestWorld world;
+    LoadTestIsland(world).BuildNavMesh();
+    const auto spotOf = [](int agent)
+    {
+        const int region = agent / 8;
+        const int row = region / 5;
+        return Vector3(region % 5, 0, row) * 16.0f + Vector3(Random().Range(-6, 6), 0, Random().Range(-6, 6));
+    };
+
+    std::vector<NavMeshAgent*> agents;
+    for (int index = 0; index < count; ++index)
+    {
+        GameObject& walker = Instantiate(world.Find("Walker"), spotOf(index), {});
+        walker.SetActive(true);
+        agents.push_back(&walker.RequireComponent<NavMeshAgent>());
+    }
+    const auto walk = [&]
+    {
+        for (int round = 0; round < Rounds; ++round)
+        {
+            for (int index = 0; index < count; ++index)
+                agents[index]->SetDestination(spotOf(index));
+            world.RunFrames(FramesPerRound);
+        }
+    };
+    return Budgets::Milliseconds(walk) / (Rounds * FramesPerRound);
+}
+
+void NavigationCrowd(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        const double few = CrowdFrameTime(20);
+        Budgets::Note("A frame of 20 walking agents", few, "ms");
+        Budgets::AtMost("200 agents against 20", CrowdFrameTime(200) / few, 12, "x");
+    }
+}
+BENCHMARK(NavigationCrowd)->Iterations(1);
+
+} // namespace
