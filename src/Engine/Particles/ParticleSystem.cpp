@@ -83,7 +83,7 @@ bool ParticleSystem::IsAlive() const
 
 void ParticleSystem::SetShapeMesh(SkinnedMeshRenderer* renderer)
 {
-    _shapeMesh = renderer;
+    ForTree([&](ParticleSystem& system) { system._shapeMesh = renderer; });
 }
 
 void ParticleSystem::OnEnable()
