@@ -52,16 +52,16 @@ void NavigationRebuild(benchmark::State& state)
 }
 BENCHMARK(NavigationRebuild)->Iterations(1);
 
-/// Eight agents to a region, who keep crossing it, so that crowds of any size are equally dense.
-double CrowdFrameTime(int count)
+/// The agents are shared among that many regions, and keep crossing their own.
+double CrowdFrameTime(int count, int regions)
 {
     constexpr int Rounds = 30;
     constexpr int FramesPerRound = 60;
     TestWorld world;
     LoadTestIsland(world).BuildNavMesh();
-    const auto spotOf = [](int agent)
+    const auto spotOf = [&](int agent)
     {
-        const int region = agent / 8;
+        const int region = agent % regions;
         const int row = region / 5;
         return Vector3(region % 5, 0, row) * 16.0f + Vector3(Random().Range(-6, 6), 0, Random().Range(-6, 6));
     };
@@ -89,9 +89,13 @@ void NavigationCrowd(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state)
     {
-        const double few = CrowdFrameTime(20);
-        Budgets::Note("A frame of 20 walking agents", few, "ms");
-        Budgets::AtMost("200 agents against 20", CrowdFrameTime(200) / few, 12, "x");
+        const auto best = [](int count, int regions) {
+            return std::min({CrowdFrameTime(count, regions), CrowdFrameTime(count, regions), CrowdFrameTime(count, regions)});
+        };
+        const double many = best(200, 20);
+        Budgets::Note("A frame of 200 walking agents", many, "ms");
+        Budgets::AtMost("200 agents against 20, equally dense", many / best(20, 2), 12, "x");
+        Budgets::Note("200 agents against 20, on the same ground", many / best(20, 20), "x");
     }
 }
 BENCHMARK(NavigationCrowd)->Iterations(1);

@@ -10,5 +10,6 @@ void RegisterEngineTypes(Engine::TypeRegistry& types)
     RegisterRagdollTypes(types);
     RegisterCameraRigTypes(types);
     RegisterParticleTypes(types);
+    RegisterNavigationTypes(types);
     RegisterPathsTypes(types);
 }

@@ -12,7 +12,8 @@ namespace
 constexpr int MaxTiles = 1 << 12;
 constexpr int MaxPolygonsPerTile = 1 << 10;
 constexpr int MaxAgents = 256;
-constexpr float MaxAgentRadius = 1.5f;
+// Sizes the grid that finds neighbours. Larger agents work too, and fill more of its cells.
+constexpr float UsualAgentRadius = 1;
 constexpr int MaxSearchNodes = 2048;
 
 using SolidsByTile = std::map<TileKey, std::vector<ColliderGeometry>>;
@@ -131,7 +132,7 @@ void NavigationWorld::StartMesh(const NavMeshSurface& surface)
 
     auto made = std::make_unique<TiledMesh>();
     if (dtStatusFailed(made->mesh.init(&params)) || dtStatusFailed(made->query.init(&made->mesh, MaxSearchNodes)) ||
-        !made->crowd.init(MaxAgents, MaxAgentRadius, &made->mesh))
+        !made->crowd.init(MaxAgents, UsualAgentRadius, &made->mesh))
         throw std::runtime_error("Could not start a navigation mesh");
 
     // Coarser than Detour's own sampling, which is most of an agent's cost.
