@@ -89,8 +89,10 @@ void NavigationCrowd(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state)
     {
-        const auto best = [](int count, int regions) {
-            return std::min({CrowdFrameTime(count, regions), CrowdFrameTime(count, regions), CrowdFrameTime(count, regions)});
+        const auto best = [](int count, int regions)
+        {
+            return std::min(
+                {CrowdFrameTime(count, regions), CrowdFrameTime(count, regions), CrowdFrameTime(count, regions)});
         };
         const double many = best(200, 20);
         Budgets::Note("A frame of 200 walking agents", many, "ms");

@@ -116,7 +116,7 @@ void NavMeshAgent::JoinCrowd()
     params.height = _height;
     params.maxAcceleration = _acceleration;
     params.maxSpeed = _speed;
-    params.collisionQueryRange = _radius * 2 + 1;
+    params.collisionQueryRange = _radius * 2 + 0.3f;
     params.pathOptimizationRange = 12;
     _index = _world->Crowd().addAgent(&ground->position.x, &params);
     if (_index < 0)

@@ -83,7 +83,9 @@ TEST_F(NavigationTest, AnAgentStopsResumesSlidesAndCanBePutElsewhere)
     world.RunSeconds(1);
     EXPECT_LT(WalkerDistanceTo({-5, 0, -5}), 0.01f);
     Walker().SetStopped(false);
-    world.RunSeconds(2);
+    world.RunSeconds(0.4f);
+    EXPECT_LT(glm::distance(Walker().Velocity(), Vector3(0, 0, 6)), 0.1f) << "straight and at full speed";
+    world.RunSeconds(1.6f);
     EXPECT_LT(WalkerDistanceTo({-5, 0, 1}), 0.1f);
 
     Walker().GetTransform().SetPosition({2, 0, -5});

@@ -138,7 +138,8 @@ void NavigationWorld::StartMesh(const NavMeshSurface& surface)
     // Coarser than Detour's own sampling, which is most of an agent's cost.
     dtObstacleAvoidanceParams avoidance = *made->crowd.getObstacleAvoidanceParams(0);
     avoidance.adaptiveDivs = 5;
-    avoidance.adaptiveDepth = 3;
+    avoidance.adaptiveRings = 1;
+    avoidance.adaptiveDepth = 2;
     avoidance.velBias = 0.5f;
     avoidance.horizTime = 1;
     made->crowd.setObstacleAvoidanceParams(0, &avoidance);
