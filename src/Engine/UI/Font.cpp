@@ -4,6 +4,8 @@
 
 #include <SDL_ttf.h>
 
+#include <filesystem>
+
 namespace Engine
 {
 
@@ -52,9 +54,9 @@ class Font::Face
 public:
     Face()
     {
-        // The build puts the file beside the executable.
-        const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), &SDL_free);
-        const std::string path = fmt::format("{}LeagueSpartan-Bold.otf", folder ? folder.get() : "");
+        // The build puts the file beside the folder of shipped content.
+        const std::filesystem::path content = Application::Current().Settings().contentFolders.back();
+        const std::string path = content.parent_path() / "LeagueSpartan-Bold.otf";
         _font = TTF_Init() == 0 ? TTF_OpenFont(path.c_str(), MeasuringSize) : nullptr;
         if (_font == nullptr)
             throw FatalError(fmt::format("Cannot open the font {}: {}", path, TTF_GetError()));

@@ -23,12 +23,12 @@ protected:
   name: Canvas
   children:
     - name: Level
-      JoystickInput: {_base: ./Base, _handle: ./Handle}
+      JoystickInput: {base: ./Base, handle: ./Handle}
       children: &stick
         - {name: Base, RectTransform: {size: 200}, children: [{name: Handle, RectTransform: {size: 50}}]}
     - name: Island
       active: false
-      ArcadeJoystickInput: {_base: ./Base, _handle: ./Handle}
+      ArcadeJoystickInput: {base: ./Base, handle: ./Handle}
       children: *stick
 )");
         world.RunFrames(1);
