@@ -12,7 +12,7 @@ shards() {
 }
 
 whoosh 0 0 0.3 350 1500
-swell 0 -7 0.2 sawtooth 130/85 lowpass 500
+swell 0 -7 0.2 sawtooth 130:85 lowpass 500
 save enemy-attack 10
 
 for take in "1 520" "2 610"; do

@@ -24,7 +24,7 @@ save teleport 35
 
 struck 0 0 0.3 sine 170/45
 burst 0 -4 0.12 1200
-struck 0.04 -5 0.9 triangle 620/70 tremolo 18 50
+struck 0.04 -5 0.9 triangle 620:70 tremolo 18 50
 save hero-death 35
 
 struck 0 -4 0.25 sine 170/45

@@ -21,8 +21,8 @@ bell 0.3 -6 1.1 G5
 whoosh 0.1 -20 0.6 4000 9000
 save reward 45
 
-struck 0 0 0.2 square 220/200 lowpass 700
-struck 0.12 0 0.3 square 165/147 lowpass 600
+struck 0 0 0.2 square 220:200 lowpass 700
+struck 0.12 0 0.3 square 165:147 lowpass 600
 save refuse
 
 whoosh 0 -3 0.22 500 2400
