@@ -81,7 +81,8 @@ TEST_F(DriverTest, UntilSeesALogLineOnceAndGivesUpInTime)
     Log::Info("The gate opens");
     EXPECT_EQ(Answers("until \"gate opens\""), "{\"ok\":true}\n");
     EXPECT_THAT(Answers("until \"gate opens\" 0.5"), HasSubstr("\"ok\":false"));
-    EXPECT_THAT(Answers("state"), HasSubstr(R"({"ok":true,"frame":30,"scenes":["Menu"],"timeScale":1.0,"fixedStep":0.02,)"));
+    EXPECT_THAT(Answers("state"),
+                HasSubstr(R"({"ok":true,"frame":30,"scenes":["Menu"],"timeScale":1.0,"fixedStep":0.02,)"));
 }
 
 TEST_F(DriverTest, ListsObjectsWithTheirPlaceOnTheScreen)
@@ -116,6 +117,23 @@ TEST_F(DriverTest, AShotIsTheSameAfterARestart)
     }
     EXPECT_THAT(game.Data().Read("first.png"), testing::StartsWith("\x89PNG"));
     EXPECT_TRUE(game.Data().Read("first.png") == game.Data().Read("second.png"));
+}
+
+TEST(Playthrough, TheFirstButtonOfTheGameClicksAndItsAnswerOutlastsARestart)
+{
+    DriverSettings settings;
+    settings.standIns.consent = External::ConsentMode::Ask;
+    Playthrough game(settings);
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanClick("Accept"); }));
+    game.Wait(0.5f);
+    game.Click("Accept");
+    game.Wait(0.1f);
+    EXPECT_EQ(game.TimesHeard("click"), 1);
+    game.Until("Level 1");
+
+    game.Restart();
+    game.Until("Level 1");
+    EXPECT_FALSE(game.CanClick("Accept"));
 }
 
 } // namespace

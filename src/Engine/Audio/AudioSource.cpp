@@ -3,6 +3,7 @@
 #include "Engine/Audio/Private/Mixer.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Scene/GameObject.h"
 
 #include <limits>
 
@@ -38,7 +39,7 @@ void AudioSource::SetMute(bool mute)
 
 void AudioSource::Play()
 {
-    if (_clip == nullptr)
+    if (_clip == nullptr || !IsEnabled() || !GetGameObject().IsActiveInHierarchy())
         return;
     auto& system = GetSystem<AudioSystem>();
     if (std::exchange(_paused, false))

@@ -33,7 +33,7 @@ public:
     void SetLoop(bool loop) { _loop = loop; }
     void SetMute(bool mute);
 
-    /// Goes on after a pause, and otherwise starts from the beginning.
+    /// Goes on after a pause, and otherwise starts from the beginning. Does nothing while inactive or disabled.
     void Play();
     void Pause();
     void Stop();

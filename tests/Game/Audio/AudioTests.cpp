@@ -1,4 +1,3 @@
-#include "Assets/Installers.h"
 #include "Game/Audio/AudioPlayer.h"
 #include "Support/TestWorld.h"
 
@@ -28,9 +27,10 @@ _audioDatas:
 )");
         world.Content().Write("scenes/Services.yaml", R"(
 - name: Services
+  AssetsManagerInstaller: {}
   GameRootInstaller: {_gameInstaller: .}
   GameInstaller:
-    _baseInstallers: [!AssetsServiceInstaller {}, !AssetsManagerInstaller {}, !AudioManagerInstaller {_audioConfig: Test}]
+    _baseInstallers: [!AssetsServiceInstaller {}, !AudioManagerInstaller {_audioConfig: Test}]
 )");
         GetSystem<SceneManager>().LoadRoot("Services");
         audio = &world.Root().Resolve<AudioManager>();
