@@ -139,10 +139,10 @@ TEST_F(AssetsTest, AnInstanceWhoseRequesterHasDiedIsNotLeftBehind)
 {
     first->Ask(assets, first);
     first->Ask(assets, second);
-    // Between frames a scene's objects can only go by the next frame's end, so the requests start in that frame.
     world.RunFrames(1);
     ASSERT_EQ(FindComponents<Spark>().size(), 2);
 
+    // The same requests, made in the frame in which their owner is destroyed.
     Object listener;
     Application::Current()
         .On(Phase::LateUpdate)
