@@ -14,7 +14,6 @@ uniform vec4 toLight;
 uniform vec4 light;
 uniform vec4 shade;
 uniform vec4 rim;
-uniform vec4 fog;
 uniform vec4 fogRange;
 
 layout(location = 0) in vec3 position;
@@ -25,6 +24,7 @@ layout(location = 3) in vec2 boneAndGlow;
 out vec4 litTone;
 out vec3 shadedTone;
 out vec3 facing; // Towards the light; towards the silhouette; how much rim light there may be.
+out vec2 haze;   // The place within the fog's range; how much fog there may be.
 
 void main()
 {
@@ -46,14 +46,14 @@ void main()
     paint.rgb = mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.3, 0.59, 0.11))), monochrome);
     float glow = boneAndGlow.y * (1.0 - monochrome);
     vec3 emission = rows[instance + 1].rgb * (1.0 - monochrome);
-    float haze = fog.a * smoothstep(fogRange.x, fogRange.y, dot(world, viewPlane)) * (1.0 - glow);
+    haze = vec2((dot(world, viewPlane) - fogRange.x) / max(fogRange.y - fogRange.x, 0.001), 1.0 - glow);
 
     // Each tone varies a little with the slope, or neighbouring faces would run together.
     vec3 lit = paint.rgb * mix(light.rgb * (0.86 + 0.2 * towardsLight), vec3(1.0), glow);
     vec3 shaded = paint.rgb * mix(shade.rgb * (1.0 + 0.14 * towardsLight), vec3(1.0), glow);
-    litTone = vec4(mix(mix(lit + emission, fog.rgb, haze), vec3(1.0), whiteness), paint.a);
-    shadedTone = mix(mix(shaded + emission, fog.rgb, haze), vec3(1.0), whiteness);
+    litTone = vec4(mix(lit + emission, vec3(1.0), whiteness), paint.a);
+    shadedTone = mix(shaded + emission, vec3(1.0), whiteness);
 
-    float rimShare = rim.a * (1.0 - glow) * (1.0 - haze) * clamp(0.55 + 0.6 * outward.y, 0.0, 1.0);
+    float rimShare = rim.a * (1.0 - glow) * clamp(0.55 + 0.6 * outward.y, 0.0, 1.0);
     facing = vec3(towardsLight, 1.0 + dot(outward, viewPlane.xyz), rimShare);
 }

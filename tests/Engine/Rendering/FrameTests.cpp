@@ -4,6 +4,7 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Support/IgnoredLeaks.h"
 #include "Support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ protected:
         return fmt::format("{}{}{}", digit(0), digit(1), digit(2));
     }
 
+    IgnoredLeaks driverLeaks;
     Window window{"Test", {Width, Height}, Window::Kind::Offscreen};
     TestWorld world;
     FrameRenderer renderer;
