@@ -10,6 +10,14 @@
 namespace
 {
 
+class Dart : public Component, public IContactListener
+{
+    void OnTriggerEnter(Collider& other) override
+    {
+        other.RequireComponent<HumanoidPart>().ChangeHealth(-1, GetGameObject());
+    }
+};
+
 class RagdollTest : public testing::Test
 {
 protected:
@@ -51,6 +59,22 @@ TEST_F(RagdollTest, LivingLimbsAreHitBoxesThatFollowTheBonesAndHurtTheOwner)
     EXPECT_EQ(hit->collider, &GetPuppet().Muscles()[12]->GetCollider());
     hit->collider->RequireComponent<HumanoidPart>().ChangeHealth(-1, nullptr);
     EXPECT_EQ(world.Find<Health>("Foe").CurrentHealth(), 2);
+}
+
+TEST_F(RagdollTest, ABladeKillsThroughAHitBoxAndFliesOn)
+{
+    Load();
+    world.Register<Dart>();
+    auto& health = world.Find<Health>("Foe");
+    health.Setup(1);
+    health.OnOver.Subscribe(&world, [&] { Kill(Axis3::Right); });
+    world.Load("- {name: Dart, layer: Blade, position: [-4, 1, 0], Rigidbody: {useGravity: false}, "
+               "SphereCollider: {radius: 0.1}, Dart: {}}",
+               LoadMode::Additive);
+    world.Find<Rigidbody>("Dart").SetVelocity({60, 0, 0});
+    world.RunSeconds(2);
+    EXPECT_LT(At("Head").y, 0.6f);
+    EXPECT_EQ(world.Find<Rigidbody>("Dart").Velocity(), Vector3(60, 0, 0));
 }
 
 TEST_F(RagdollTest, TheDeadFallInThePlaneHoldTogetherAndSleep)

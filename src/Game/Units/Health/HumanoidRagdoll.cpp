@@ -9,8 +9,7 @@ void HumanoidRagdoll::Describe(Type<HumanoidRagdoll>& type)
         .Field("_lefLegIndex", &HumanoidRagdoll::_lefLegIndex)
         .Field("_rightLegIndex", &HumanoidRagdoll::_rightLegIndex)
         .Field("_leftArmIndex", &HumanoidRagdoll::_leftArmIndex)
-        .Field("_rightArmIndex", &HumanoidRagdoll::_rightArmIndex)
-        .Action("Kill", &HumanoidRagdoll::Kill);
+        .Field("_rightArmIndex", &HumanoidRagdoll::_rightArmIndex);
 }
 
 void HumanoidRagdoll::InitializeExtremities()
