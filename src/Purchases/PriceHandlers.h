@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/CompletedTask.h"
 #include "Inventory/InventoryManager.h"
 #include "Purchases/Prices.h"
 
@@ -23,7 +24,7 @@ public:
     Task<bool> TryPurchase(const IPrice& price) override
     {
         const Price* served = Served(price);
-        co_return served != nullptr&& OwnedItem(*served).AmountParameter().Remove(served->Amount());
+        return CompletedTask(served != nullptr && OwnedItem(*served).AmountParameter().Remove(served->Amount()));
     }
 
 protected:

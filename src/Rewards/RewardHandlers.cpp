@@ -1,5 +1,7 @@
 #include "Rewards/RewardHandlers.h"
 
+#include "Engine/Core/CompletedTask.h"
+
 namespace Implementations::Rewards
 {
 
@@ -27,10 +29,10 @@ std::unique_ptr<IRewardStatus> InventoryRewardHandler::GetRewardStatus(const IRe
 Task<bool> ItemRewardHandler::TryReceive(const IReward& reward)
 {
     if (!CanReceive(reward))
-        co_return false;
+        return CompletedTask(false);
     const auto& item = static_cast<const ItemReward&>(reward);
     _inventory->GetItem(item.Data()->ID(), true)->AmountParameter().Add(item.Amount());
-    co_return true;
+    return CompletedTask(true);
 }
 
 bool ItemRewardHandler::CanReceive(const IReward& reward) const
@@ -45,10 +47,10 @@ bool ItemRewardHandler::CanReceive(const IReward& reward) const
 Task<bool> ComplexRewardHandler::TryReceive(const IReward& reward)
 {
     if (!CanReceive(reward))
-        co_return false;
+        return CompletedTask(false);
     for (const ItemReward& item : ItemsOf(static_cast<const ComplexReward&>(reward)))
         _inventory->AddItem(item.Data()->ID(), item.Amount());
-    co_return true;
+    return CompletedTask(true);
 }
 
 bool ComplexRewardHandler::CanReceive(const IReward& reward) const

@@ -89,21 +89,21 @@ class TweenSystem : public Object
 public:
     TweenSystem() { Application::Current().On(Phase::Tweens).Subscribe(this, &TweenSystem::Advance); }
 
-    void Add(std::shared_ptr<PlayingSequence> sequence) { _sequences.push_back(std::move(sequence)); }
+    void Add(std::shared_ptr<PlayingSequence> sequence) { _started.push_back(std::move(sequence)); }
 
 private:
     void Advance()
     {
-        // By index: a callback may start a sequence, which then waits for the next frame.
-        for (size_t index = 0, count = _sequences.size(); index < count; ++index)
-        {
-            PlayingSequence& sequence = *_sequences[index];
-            Guarded(sequence.Owner(), [&] { sequence.Advance(Time::Delta()); });
-        }
+        std::ranges::move(_started, std::back_inserter(_sequences));
+        _started.clear();
+        for (const auto& sequence : _sequences)
+            Guarded(sequence->Owner(), [&] { sequence->Advance(Time::Delta()); });
         std::erase_if(_sequences, [](const auto& sequence) { return !sequence->IsPlaying(); });
     }
 
     std::vector<std::shared_ptr<PlayingSequence>> _sequences;
+    /// Kept apart until the next pass, since a callback may start a sequence.
+    std::vector<std::shared_ptr<PlayingSequence>> _started;
 };
 
 Tween::Tween(Transform* target, float seconds, Ease ease, Change change)

@@ -21,18 +21,18 @@ void StoreManager::Construct(OffersConfig& config, Purchases::PurchasesManager& 
     LoadFromSaveData(*saveManager.ActualData());
 }
 
-Task<bool> StoreManager::TryExecuteOffer(const OfferData& offer)
+Task<bool> StoreManager::TryExecuteOffer(const OfferData* offer)
 {
-    if (offer.GetType() == OfferType::NonConsumable && GetOfferExecution(offer.ID()))
+    if (offer->GetType() == OfferType::NonConsumable && GetOfferExecution(offer->ID()))
         co_return false;
     // Asked beforehand rather than refunded afterwards: a refund of shards would set their widget buying again.
-    if (!_rewardsManager->CanReceive(offer.Reward()))
+    if (!_rewardsManager->CanReceive(offer->Reward()))
         co_return false;
-    if (!co_await TryPurchase(offer.Price()) || !co_await TryReceiveReward(offer.Reward()))
+    if (!co_await TryPurchase(offer->Price()) || !co_await TryReceiveReward(offer->Reward()))
         co_return false;
 
-    ReportUnlock(offer.Reward());
-    MarkExecuted(offer.ID());
+    ReportUnlock(offer->Reward());
+    MarkExecuted(offer->ID());
     co_return true;
 }
 
@@ -54,14 +54,14 @@ bool StoreManager::GetOfferExecution(std::string_view id) const
            offer->GetType() == OfferType::NonConsumable;
 }
 
-std::unique_ptr<Purchases::IPriceStatus> StoreManager::GetPriceStatus(const OfferData& offer) const
+std::unique_ptr<Purchases::IPriceStatus> StoreManager::GetPriceStatus(const OfferData* offer) const
 {
-    return _purchasesManager->GetPriceStatus(offer.Price());
+    return _purchasesManager->GetPriceStatus(offer->Price());
 }
 
-std::unique_ptr<Rewards::IRewardStatus> StoreManager::GetRewardStatus(const OfferData& offer) const
+std::unique_ptr<Rewards::IRewardStatus> StoreManager::GetRewardStatus(const OfferData* offer) const
 {
-    return _rewardsManager->GetRewardStatus(offer.Reward());
+    return _rewardsManager->GetRewardStatus(offer->Reward());
 }
 
 void StoreManager::PopulateSaveData(::Game::SaveSystem::SaveData&)

@@ -20,14 +20,14 @@ public:
                    ::Game::SaveSystem::SaveManager& saveManager, AnalyticsManager& analyticsManager);
 
     /// False, with nothing paid, for a one-time offer already taken, a reward that would be refused or a short purse.
-    Task<bool> TryExecuteOffer(const OfferData& offer);
+    Task<bool> TryExecuteOffer(const OfferData* offer);
     Task<bool> TryPurchase(const Purchases::IPrice& price) const;
     Task<bool> TryReceiveReward(const Rewards::IReward& reward) const;
 
     /// True only for a one-time offer that has been taken.
     bool GetOfferExecution(std::string_view id) const;
-    std::unique_ptr<Purchases::IPriceStatus> GetPriceStatus(const OfferData& offer) const;
-    std::unique_ptr<Rewards::IRewardStatus> GetRewardStatus(const OfferData& offer) const;
+    std::unique_ptr<Purchases::IPriceStatus> GetPriceStatus(const OfferData* offer) const;
+    std::unique_ptr<Rewards::IRewardStatus> GetRewardStatus(const OfferData* offer) const;
 
     std::string Serialize() const { return SerializeRecords(_offers); }
     /// Throws `JsonError`, and changes nothing, when the text is damaged.

@@ -1,5 +1,7 @@
 #include "Services/Purchases/PurchasesService.h"
 
+#include "Engine/Core/CompletedTask.h"
+
 namespace Services::Purchases
 {
 
@@ -21,7 +23,7 @@ std::unique_ptr<IPriceStatus> PurchasesService::GetPriceStatus(const IPrice& pri
 Task<bool> PurchasesService::TryPurchase(const IPrice& price)
 {
     IPriceHandler* handler = GetPriceHandler(price);
-    co_return handler != nullptr&& co_await handler->TryPurchase(price);
+    return handler != nullptr ? handler->TryPurchase(price) : CompletedTask(false);
 }
 
 } // namespace Services::Purchases

@@ -1,5 +1,7 @@
 #include "Services/Rewards/RewardsService.h"
 
+#include "Engine/Core/CompletedTask.h"
+
 namespace Services::Rewards
 {
 
@@ -21,7 +23,7 @@ std::unique_ptr<IRewardStatus> RewardsService::GetRewardStatus(const IReward& re
 Task<bool> RewardsService::TryReceive(const IReward& reward)
 {
     IRewardHandler* handler = GetRewardHandler(reward);
-    co_return handler != nullptr&& co_await handler->TryReceive(reward);
+    return handler != nullptr ? handler->TryReceive(reward) : CompletedTask(false);
 }
 
 bool RewardsService::CanReceive(const IReward& reward)

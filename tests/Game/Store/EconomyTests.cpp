@@ -42,7 +42,7 @@ TEST_F(Economy, AnOfferTakesItsExactPriceAndReportsTheUnlock)
 
     Give("shard", 29);
     const auto status =
-        Service<StoreManager>().GetPriceStatus(Authored<Implementations::Inventory::OfferData>("BuyMonk"));
+        Service<StoreManager>().GetPriceStatus(&Authored<Implementations::Inventory::OfferData>("BuyMonk"));
     const auto& shards = dynamic_cast<const Implementations::Purchases::ShardsPriceStatus&>(*status);
     EXPECT_EQ(std::pair(shards.currentAmount, shards.targetAmount), std::pair(29, 30));
     EXPECT_FALSE(Buy("BuyMonk"));

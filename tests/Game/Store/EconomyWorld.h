@@ -57,7 +57,9 @@ protected:
 
     bool Buy(const std::string& offer) const
     {
-        return Service<StoreManager>().TryExecuteOffer(Authored<Implementations::Inventory::OfferData>(offer)).Result();
+        return Service<StoreManager>()
+            .TryExecuteOffer(&Authored<Implementations::Inventory::OfferData>(offer))
+            .Result();
     }
 
     TestWorld world;
