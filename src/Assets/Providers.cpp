@@ -4,13 +4,13 @@ namespace Implementations::Assets
 {
 
 Task<Ref<GameObject>>
-AddressableInstantiateProvider::InstantiateAsset(const AddressableInstantiateContractBase& contract, Transform* parent,
-                                                 ProgressCallback progressCallback)
+AddressableInstantiateProvider::InstantiateAsset(Ref<const AddressableInstantiateContractBase> contract,
+                                                 Transform* parent, ProgressCallback progressCallback)
 {
     // All content ships with the game.
     if (progressCallback)
         progressCallback(1);
-    return contract.GetAssetReference().InstantiateAsync(parent);
+    return contract->GetAssetReference().InstantiateAsync(parent);
 }
 
 void AddressableInstantiateProvider::OnRevoked(const AddressableInstantiateContractBase& contract, int objectsGone)
@@ -23,18 +23,18 @@ void AddressableInstantiateProvider::OnRevoked(const AddressableInstantiateContr
         Log::Error("Release asset failed.");
 }
 
-Task<Ref<GameObject>> ObjectInstantiateProvider::InstantiateAsset(const ObjectInstantiateContractBase& contract,
+Task<Ref<GameObject>> ObjectInstantiateProvider::InstantiateAsset(Ref<const ObjectInstantiateContractBase> contract,
                                                                   Transform* parent,
                                                                   ProgressCallback /*progressCallback*/)
 {
-    co_return Instantiate(contract.AssetObject(), parent);
+    co_return Instantiate(contract->AssetObject(), parent);
 }
 
-Task<Ref<Object>> AddressableLoadProvider::ProvideAsset(const IAssetsContract& assetsContract, Transform* /*container*/,
-                                                        ProgressCallback /*progressCallback*/)
+Task<Ref<Object>> AddressableLoadProvider::ProvideAsset(Ref<const IAssetsContract> assetsContract,
+                                                        Transform* /*container*/, ProgressCallback /*progressCallback*/)
 {
     const Ref<const AddressableLoadContractBase> contract =
-        dynamic_cast<const AddressableLoadContractBase*>(&assetsContract);
+        dynamic_cast<const AddressableLoadContractBase*>(assetsContract.Get());
     if (!contract)
         co_return nullptr;
     if (contract->AssetObject() != nullptr)

@@ -13,17 +13,17 @@ template <class Contract>
 class InstantiateProvider : public AssetsProvider<Contract>
 {
 public:
-    Task<Ref<Object>> ProvideAsset(const IAssetsContract& assetsContract, Transform* container,
+    Task<Ref<Object>> ProvideAsset(Ref<const IAssetsContract> assetsContract, Transform* container,
                                    ProgressCallback progressCallback) override
     {
-        const Ref<const Contract> contract = dynamic_cast<const Contract*>(&assetsContract);
+        const Ref<const Contract> contract = dynamic_cast<const Contract*>(assetsContract.Get());
         if (!contract)
             co_return nullptr;
         Transform* parent = container != nullptr ? container : contract->AssetContainer();
         if (Object* idle = _pool.TakeIdle(*contract, parent))
             co_return idle;
 
-        const Ref<GameObject> object = co_await InstantiateAsset(*contract, parent, std::move(progressCallback));
+        const Ref<GameObject> object = co_await InstantiateAsset(contract, parent, std::move(progressCallback));
         if (!contract)
         {
             object->Destroy();
@@ -41,7 +41,7 @@ public:
     const InstancePool& Pool() const { return _pool; }
 
 private:
-    virtual Task<Ref<GameObject>> InstantiateAsset(const Contract& contract, Transform* parent,
+    virtual Task<Ref<GameObject>> InstantiateAsset(Ref<const Contract> contract, Transform* parent,
                                                    ProgressCallback progressCallback) = 0;
     virtual void OnRevoked(const Contract& /*contract*/, int /*objectsGone*/) {}
 
@@ -50,14 +50,14 @@ private:
 
 class AddressableInstantiateProvider : public InstantiateProvider<AddressableInstantiateContractBase>
 {
-    Task<Ref<GameObject>> InstantiateAsset(const AddressableInstantiateContractBase& contract, Transform* parent,
+    Task<Ref<GameObject>> InstantiateAsset(Ref<const AddressableInstantiateContractBase> contract, Transform* parent,
                                            ProgressCallback progressCallback) override;
     void OnRevoked(const AddressableInstantiateContractBase& contract, int objectsGone) override;
 };
 
 class ObjectInstantiateProvider : public InstantiateProvider<ObjectInstantiateContractBase>
 {
-    Task<Ref<GameObject>> InstantiateAsset(const ObjectInstantiateContractBase& contract, Transform* parent,
+    Task<Ref<GameObject>> InstantiateAsset(Ref<const ObjectInstantiateContractBase> contract, Transform* parent,
                                            ProgressCallback progressCallback) override;
 };
 
@@ -65,7 +65,7 @@ class ObjectInstantiateProvider : public InstantiateProvider<ObjectInstantiateCo
 class AddressableLoadProvider : public AssetsProvider<AddressableLoadContractBase>
 {
 public:
-    Task<Ref<Object>> ProvideAsset(const IAssetsContract& assetsContract, Transform* container,
+    Task<Ref<Object>> ProvideAsset(Ref<const IAssetsContract> assetsContract, Transform* container,
                                    ProgressCallback progressCallback) override;
     void ReleaseAsset(const IAssetsContract& assetsContract) override;
 

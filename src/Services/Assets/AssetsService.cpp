@@ -9,10 +9,10 @@ AssetsService::AssetsService(const std::vector<IAssetsProvider*>& providers)
         _assetsProviders.Add(provider->AssetsContractType(), *provider);
 }
 
-Task<Ref<Object>> AssetsService::GetAsset(const IAssetsContract& assetsContract, Transform* container,
+Task<Ref<Object>> AssetsService::GetAsset(Ref<const IAssetsContract> assetsContract, Transform* container,
                                           ProgressCallback progressCallback)
 {
-    IAssetsProvider* provider = GetAssetsProvider(assetsContract);
+    IAssetsProvider* provider = GetAssetsProvider(*assetsContract);
     if (provider == nullptr)
         co_return nullptr;
     co_return co_await provider->ProvideAsset(assetsContract, container, std::move(progressCallback));

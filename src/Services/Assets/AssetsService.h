@@ -30,7 +30,7 @@ public:
     virtual ~IAssetsProvider() = default;
 
     virtual RuntimeClass AssetsContractType() const = 0;
-    virtual Task<Ref<Object>> ProvideAsset(const IAssetsContract& assetsContract, Transform* container,
+    virtual Task<Ref<Object>> ProvideAsset(Ref<const IAssetsContract> assetsContract, Transform* container,
                                            ProgressCallback progressCallback) = 0;
     virtual void ReleaseAsset(const IAssetsContract& assetsContract) = 0;
 };
@@ -49,7 +49,7 @@ public:
     virtual ~IAssetsService() = default;
 
     /// Empty when no provider serves the contract.
-    virtual Task<Ref<Object>> GetAsset(const IAssetsContract& assetsContract, Transform* container,
+    virtual Task<Ref<Object>> GetAsset(Ref<const IAssetsContract> assetsContract, Transform* container,
                                        ProgressCallback progressCallback) = 0;
     virtual void RevokeAsset(const IAssetsContract& assetsContract) = 0;
 };
@@ -60,7 +60,7 @@ class AssetsService : public Object, public IAssetsService
 public:
     explicit AssetsService(const std::vector<IAssetsProvider*>& providers);
 
-    Task<Ref<Object>> GetAsset(const IAssetsContract& assetsContract, Transform* container,
+    Task<Ref<Object>> GetAsset(Ref<const IAssetsContract> assetsContract, Transform* container,
                                ProgressCallback progressCallback) override;
     void RevokeAsset(const IAssetsContract& assetsContract) override;
 
