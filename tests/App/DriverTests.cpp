@@ -1,4 +1,5 @@
 #include "App/Playtest/Script.h"
+#include "Support/IgnoredLeaks.h"
 #include "Support/Playthrough.h"
 
 #include <gmock/gmock.h>
@@ -98,6 +99,7 @@ TEST_F(DriverTest, ListsObjectsWithTheirPlaceOnTheScreen)
 
 TEST_F(DriverTest, ABadCommandIsAnsweredAndRunsNoFrame)
 {
+    const IgnoredLeaks graphicsDriver;
     for (const char* command : {"fly", "wait", "wait soon", "wait -1", "wait nan", "wait 1e30", "tap 0.5", "tap 1 2x",
                                 "drag 0 0", "state now", "click \"\xff\"", "shot /no/such/folder.png"})
     {
@@ -109,6 +111,7 @@ TEST_F(DriverTest, ABadCommandIsAnsweredAndRunsNoFrame)
 
 TEST_F(DriverTest, AShotIsTheSameAfterARestart)
 {
+    const IgnoredLeaks graphicsDriver;
     for (const char* file : {"first.png", "second.png"})
     {
         game.Wait(0.1f);

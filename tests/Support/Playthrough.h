@@ -11,7 +11,8 @@ struct PlaythroughFolders
 };
 
 /// The whole game, played in this process by touches: see `Driver`. A test fails if it leaves exceptions that it has
-/// not taken. What it hands out is for looking at, not for changing.
+/// not taken. What it hands out is for looking at, not for changing. One that takes a shot holds an
+/// `IgnoredLeaks`.
 ///
 ///     Playthrough game;
 ///     game.Until("Level 1");
