@@ -4,6 +4,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
 {
     RegisterToolsTypes(types);
     RegisterWidgetTypes(types);
+    RegisterMoneyTypes(types);
+    RegisterWindowsTypes(types);
+    RegisterBarsTypes(types);
     RegisterFpsCounterTypes(types);
     RegisterInstallersTypes(types);
     RegisterLoadingTypes(types);

@@ -8,6 +8,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types);
 // Its areas, each registered in its own folder.
 void RegisterToolsTypes(Engine::TypeRegistry& types);
 void RegisterWidgetTypes(Engine::TypeRegistry& types);
+void RegisterMoneyTypes(Engine::TypeRegistry& types);
+void RegisterWindowsTypes(Engine::TypeRegistry& types);
+void RegisterBarsTypes(Engine::TypeRegistry& types);
 void RegisterFpsCounterTypes(Engine::TypeRegistry& types);
 void RegisterInstallersTypes(Engine::TypeRegistry& types);
 void RegisterLoadingTypes(Engine::TypeRegistry& types);

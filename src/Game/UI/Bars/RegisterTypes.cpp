@@ -1,0 +1,9 @@
+#include "Game/RegisterTypes.h"
+
+#include "Game/UI/Bars/ProgressBar.h"
+
+void RegisterBarsTypes(TypeRegistry& types)
+{
+    types.Add<Game::UI::ProgressBar>();
+    types.Add<Game::UI::EntityHealthBar>();
+}
