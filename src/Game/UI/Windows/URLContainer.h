@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Application.h"
 #include "Engine/Engine.h"
 #include "Engine/Host/Links.h"
 
