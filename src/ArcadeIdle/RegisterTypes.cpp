@@ -1,5 +1,8 @@
 #include "ArcadeIdle/RegisterTypes.h"
 
-void RegisterArcadeIdleTypes([[maybe_unused]] Engine::TypeRegistry& types)
+void RegisterArcadeIdleTypes(Engine::TypeRegistry& types)
 {
+    RegisterDestinationsTypes(types);
+    RegisterInteractionTypes(types);
+    RegisterItemsTypes(types);
 }

@@ -4,3 +4,8 @@
 
 /// The classes of this module that content may name.
 void RegisterArcadeIdleTypes(Engine::TypeRegistry& types);
+
+// Its areas, each registered in its own folder.
+void RegisterDestinationsTypes(Engine::TypeRegistry& types);
+void RegisterInteractionTypes(Engine::TypeRegistry& types);
+void RegisterItemsTypes(Engine::TypeRegistry& types);

@@ -1,0 +1,9 @@
+#include "ArcadeIdle/RegisterTypes.h"
+
+#include "ArcadeIdle/Interaction/InteractionZone.h"
+
+void RegisterInteractionTypes(TypeRegistry& types)
+{
+    using namespace Implementations::Arcade;
+    types.Add<InteractionZone>();
+}
