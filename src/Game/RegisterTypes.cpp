@@ -19,4 +19,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterBehavioursTypes(types);
     RegisterStoreTypes(types);
     RegisterUserParametersTypes(types);
+    RegisterSystemsTypes(types);
+    RegisterPlayerTypes(types);
+    RegisterWeaponsTypes(types);
+    RegisterEffectsTypes(types);
+    RegisterCamerasTypes(types);
 }

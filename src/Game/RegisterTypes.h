@@ -23,3 +23,8 @@ void RegisterTokensTypes(Engine::TypeRegistry& types);
 void RegisterBehavioursTypes(Engine::TypeRegistry& types);
 void RegisterStoreTypes(Engine::TypeRegistry& types);
 void RegisterUserParametersTypes(Engine::TypeRegistry& types);
+void RegisterSystemsTypes(Engine::TypeRegistry& types);
+void RegisterPlayerTypes(Engine::TypeRegistry& types);
+void RegisterWeaponsTypes(Engine::TypeRegistry& types);
+void RegisterEffectsTypes(Engine::TypeRegistry& types);
+void RegisterCamerasTypes(Engine::TypeRegistry& types);

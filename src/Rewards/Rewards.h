@@ -72,9 +72,10 @@ public:
     static void Describe(Type<RewardData>& type);
 
     const IReward& Reward() const { return *_reward; }
+    const std::shared_ptr<IReward>& SharedReward() const { return _reward; }
 
 private:
-    std::unique_ptr<IReward> _reward;
+    std::shared_ptr<IReward> _reward;
 };
 
 } // namespace Implementations::Rewards

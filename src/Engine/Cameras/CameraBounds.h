@@ -18,6 +18,8 @@ class CameraBounds final : public Component
 public:
     static void Describe(Type<CameraBounds>& type);
 
+    void SetSize(Vector2 size) { _size = size; }
+
     /// Slides the view inside. Along an axis on which the view is the larger, it is centred.
     void Confine(CameraState& state, Viewport viewport) const;
 

@@ -1,6 +1,7 @@
 #include "Game/RegisterTypes.h"
 
 #include "Game/Audio/AudioPlayer.h"
+#include "Game/Audio/HeroAudioPlayers.h"
 
 void RegisterAudioTypes(TypeRegistry& types)
 {
@@ -16,4 +17,6 @@ void RegisterAudioTypes(TypeRegistry& types)
     types.Add<AutoAudioPlayer>();
     types.Add<RapidAudioPlayer>();
     types.Add<ButtonsAudioPlayer>();
+    types.Add<Implementations::Audio::PlayerAudioPlayer>();
+    types.Add<Implementations::Audio::ThrowbladeAudioPlayer>();
 }

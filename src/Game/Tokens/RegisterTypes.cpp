@@ -1,10 +1,12 @@
 #include "Game/RegisterTypes.h"
 
 #include "Game/Tokens/TokensManager.h"
+#include "Game/Tokens/LevelTokenUnlocker.h"
 
 void RegisterTokensTypes(TypeRegistry& types)
 {
     types.Add<Token>();
     types.Add<TokensConfig>();
     types.Add<TokensManagerInstaller>();
+    types.Add<LevelTokenUnlocker>();
 }

@@ -1,0 +1,8 @@
+#include "Game/RegisterTypes.h"
+
+#include "Game/Systems/GameplayController.h"
+
+void RegisterSystemsTypes(TypeRegistry& types)
+{
+    types.Add<Game::GameplayController>();
+}
