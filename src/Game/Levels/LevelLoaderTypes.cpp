@@ -53,7 +53,8 @@ Task<> WithInterstitial<Loader>::ShowAdvert()
         co_return;
     const Game::Levels::LevelManager& level = *this->_levelManager;
     co_await _advertisements->ShowGameplayInterstitial(_placement, level.LevelNumber(), level.Config().AssetName(),
-                                                       level.LevelLoopNumber(), level.LevelCount(), level.IsBossLevel());
+                                                       level.LevelLoopNumber(), level.LevelCount(),
+                                                       level.IsBossLevel());
 }
 
 template class WithInterstitial<NextLevelLoader>;

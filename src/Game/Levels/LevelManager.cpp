@@ -140,8 +140,8 @@ void LevelManager::ReportFinish(const std::string& result) const
 
 void LevelManager::ReportFinish(const std::string& result, float time, float progress) const
 {
-    _analyticsManager->SendFinishLevel(Config().AssetName(), LevelNumber(), LevelCount(), _startLoopNumber, result, time,
-                                       progress, IsBossLevel());
+    _analyticsManager->SendFinishLevel(Config().AssetName(), LevelNumber(), LevelCount(), _startLoopNumber, result,
+                                       time, progress, IsBossLevel());
 }
 
 // A game in the background may be closed without notice, so the report is prepared now and sent by the next run.

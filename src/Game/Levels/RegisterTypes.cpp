@@ -1,8 +1,8 @@
 #include "Game/RegisterTypes.h"
 
 #include "Game/Levels/LevelDataManager.h"
-#include "Game/Levels/LevelsStorage.h"
 #include "Game/Levels/LevelLoaderTypes.h"
+#include "Game/Levels/LevelsStorage.h"
 #include "Game/Levels/Room.h"
 #include "Game/Levels/SceneInstaller.h"
 

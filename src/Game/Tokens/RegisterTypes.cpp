@@ -1,7 +1,7 @@
 #include "Game/RegisterTypes.h"
 
-#include "Game/Tokens/TokensManager.h"
 #include "Game/Tokens/LevelTokenUnlocker.h"
+#include "Game/Tokens/TokensManager.h"
 
 void RegisterTokensTypes(TypeRegistry& types)
 {
