@@ -27,6 +27,7 @@ public:
     static void Describe(Type<Player>& type);
     void Construct(Game::Levels::LevelManager& levelManager);
 
+    const PlayerData& Data() const { return *_data; }
     PlayerController& Controller() const { return *_controller; }
     PlayerMovement& GetPlayerMovement() const { return *_movement; }
     Implementations::PlayerWeaponChanger& WeaponChanger() const { return *_weaponChanger; }
