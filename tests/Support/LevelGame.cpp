@@ -15,6 +15,18 @@ Playthrough::Files LevelGame::SaveAtLevel(int number, int loop)
     return {{"SaveData.dat", save.ToJson()}};
 }
 
+Playthrough::Files LevelGame::EmptyRoom(int number, const std::string& objects)
+{
+    const std::string base = fmt::format(R"(
+- template: Levels/Base
+  set:
+    LevelManager: {{_currentLevel: Levels/Level {}}}
+    Room: {{size: [10, 15]}}
+    ./Hero: {{position: [-3, 0, 0]}}
+)", number);
+    return {{fmt::format("scenes/Levels/Level {}.yaml", number), base + objects}};
+}
+
 LevelGame::LevelGame(int number, DriverSettings settings, const Files& content)
     : LevelGame(SaveAtLevel(number), std::move(settings), content)
 {

@@ -16,6 +16,9 @@ public:
     /// The files of a player who has got as far as that level.
     static Files SaveAtLevel(int number, int loop = 0);
 
+    /// Content that makes that level an empty room of 10 by 15, with the hero at (-3, 0), and then adds the objects.
+    static Files EmptyRoom(int number, const std::string& objects = {});
+
     explicit LevelGame(int number, DriverSettings settings = {}, const Files& content = {});
     LevelGame(const Files& saves, DriverSettings settings = {}, const Files& content = {});
 

@@ -228,7 +228,7 @@ std::optional<LevelPlayer::Move> LevelPlayer::Approach(const Sightings& targets,
 // Heads for the furthest place of the way that the blade can reach.
 std::optional<LevelPlayer::Move> LevelPlayer::Follow(const std::vector<Vector2>& way, float clearance) const
 {
-    for (const Vector2 place : way | std::views::reverse)
+    for (const Vector2& place : way | std::views::reverse)
     {
         const Vector2 hand = ThrowPointFor(place);
         if (_sight->IsClear(hand, place) && _sight->Clearance(place, 0.3f) > clearance)

@@ -209,7 +209,7 @@ std::vector<Vector2> LevelSight::FindWay(Vector2 start, const std::function<bool
             way.push_front(placeOf(first));
             return {way.begin(), way.end()};
         }
-        for (const glm::ivec2 step : {glm::ivec2(0, 1), glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, -1)})
+        for (const glm::ivec2& step : {glm::ivec2(0, 1), glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, -1)})
         {
             const glm::ivec2 next = cell + step;
             if (next != glm::clamp(next, glm::ivec2(0), cells - 1) || cameFrom[indexOf(next)] ||

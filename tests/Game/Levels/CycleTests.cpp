@@ -39,7 +39,36 @@ TEST_P(EveryLevel, IsWonByTouches)
     EXPECT_NE(game.Data().Read("SaveData.dat").find(saved), std::string::npos);
 }
 
+TEST_P(EveryLevel, SurvivesRandomTouches)
+{
+    LevelGame game(GetParam());
+    game.StartLevel();
+    TouchAtRandom(game, 30, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(LongCycle, EveryLevel, testing::Range(1, 21),
                          [](const auto& level) { return fmt::format("Level{}", level.param); });
+
+TEST(LongRandomTouches, TenMinutesFromAFirstStartBreakNothing)
+{
+    LevelGame game(Playthrough::Files{});
+    TouchAtRandom(game, 600, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(game.AnalyticsLines("\"win\"").size(), 1) << "the touches never got anywhere";
+}
+
+// With nothing to win or die of, all the time goes into throwing and teleporting among awkward stones.
+TEST(LongRandomTouches, HeroAndBladeStayInsideAClutteredRoom)
+{
+    LevelGame game(4, {}, LevelGame::EmptyRoom(4, R"(
+- {template: Ruins/Ledge, position: [3, 1.2, 0], scale: [4, 0.4, 2]}
+- {template: Ruins/Ledge, position: [-2, 13.8, 0], scale: [6, 0.4, 2]}
+- {template: Ruins/Ledge, position: [0, 7, 0], scale: [4, 0.5, 2], rotation: [0, 0, 30]}
+- {template: Ruins/Pillar, position: [-4.2, 6, 0], scale: [0.4, 5, 2]}
+)"));
+    game.StartLevel();
+    TouchAtRandom(game, 600, 2);
+    EXPECT_GT(game.TimesHeard("teleport"), 100);
+}
 
 } // namespace
