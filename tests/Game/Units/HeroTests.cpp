@@ -123,7 +123,7 @@ TEST(Hero, DiesOfAnArmedDeathDealerUnlessTheLevelIsWon)
 {
     const auto spikes = [](bool armed)
     {
-        return fmt::format("- {{position: [2, 1, 0], BoxCollider: {{size: 4, isTrigger: true}}, DeathDealer: {{Damageable: {}}}}}", armed);
+        return fmt::format("- {{name: Spikes, position: [2, 1, 0], BoxCollider: {{size: 4, isTrigger: true}}, DeathDealer: {{Damageable: {}}}}}", armed);
     };
     for (const auto& [armed, won] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}})
     {
@@ -179,8 +179,8 @@ TEST(Blade, CostsTheOwnerOfHitBoxesOnePointAFlightAndAnythingElseOneAContact)
         int lost;
     };
     const char* hitBoxes = R"(children: [
-        {position: [-0.5, 0, 0], BoxCollider: {size: [0.4, 8, 1], isTrigger: true}, HumanoidPart: {}},
-        {position: [0.5, 0, 0], BoxCollider: {size: [0.4, 8, 1], isTrigger: true}, HumanoidPart: {}}])";
+        {name: Front, position: [-0.5, 0, 0], BoxCollider: {size: [0.4, 8, 1], isTrigger: true}, HumanoidPart: {}},
+        {name: Back, position: [0.5, 0, 0], BoxCollider: {size: [0.4, 8, 1], isTrigger: true}, HumanoidPart: {}}])";
     for (const Case& test : {Case{hitBoxes, false, 1}, Case{hitBoxes, true, 0},
                              Case{"BoxCollider: {size: [0.4, 8, 1], isTrigger: true}", false, 2}})
     {
@@ -199,7 +199,7 @@ TEST(Blade, CostsTheOwnerOfHitBoxesOnePointAFlightAndAnythingElseOneAContact)
 
 TEST(Blade, IsThrownBackByAShieldAndComesToRestOnTheFloor)
 {
-    HeroArena game("- {position: [1, 1.5, 0], BoxCollider: {size: [0.3, 2, 1]}, Shield: {_container: .}}");
+    HeroArena game("- {name: Shield, position: [1, 1.5, 0], BoxCollider: {size: [0.3, 2, 1]}, Shield: {_container: .}}");
     int hits = 0;
     game.First<Shield>().OnHitted.Subscribe(&game, [&] { ++hits; });
     game.Throw({1, 0});
