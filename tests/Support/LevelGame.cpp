@@ -23,7 +23,8 @@ Playthrough::Files LevelGame::EmptyRoom(int number, const std::string& objects)
     LevelManager: {{_currentLevel: Levels/Level {}}}
     Room: {{size: [10, 15]}}
     ./Hero: {{position: [-3, 0, 0]}}
-)", number);
+)",
+                                         number);
     return {{fmt::format("scenes/Levels/Level {}.yaml", number), base + objects}};
 }
 
@@ -107,7 +108,8 @@ void LevelGame::CheckBounds()
     const auto expect = [this](bool holds, std::string_view problem, Vector3 at)
     {
         _reportedBounds = _reportedBounds || !holds;
-        EXPECT_TRUE(holds) << fmt::format("{} at ({:.2f}, {:.2f}, {:.2f}) in frame {}", problem, at.x, at.y, at.z, Time::Frame());
+        EXPECT_TRUE(holds) << fmt::format("{} at ({:.2f}, {:.2f}, {:.2f}) in frame {}", problem, at.x, at.y, at.z,
+                                          Time::Frame());
     };
 
     const auto& room = Level().RequireComponent<Game::Levels::Room>();
@@ -116,7 +118,8 @@ void LevelGame::CheckBounds()
     expect(hero->GetTransform().Up().y > 0.99f, "The hero has tipped over", center);
 
     std::vector<Collider*> stone;
-    Physics::OverlapBox(center, {0.15f, 0.8f, 0.15f}, {}, LayerMask::Of(NameToLayer("Environment")), stone, Triggers::Ignore);
+    Physics::OverlapBox(center, {0.15f, 0.8f, 0.15f}, {}, LayerMask::Of(NameToLayer("Environment")), stone,
+                        Triggers::Ignore);
     _framesInStone = stone.empty() ? 0 : _framesInStone + 1;
     expect(_framesInStone < FramesToGetClear, "The hero is stuck in stone", center);
 

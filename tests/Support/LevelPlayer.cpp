@@ -34,8 +34,10 @@ bool LevelPlayer::Play(float seconds)
         Perform([this] { return Decide(); });
     const bool won = _game.Level().LevelFinished() && _game.Hero().IsAlive();
     _diary += fmt::format("{} after {:.1f} s at ({:.1f}, {:.1f}), progress {:.2f}\n",
-                          won ? "won" : _game.Hero().IsAlive() ? "gave up" : "died", _game.Level().PlayTime(),
-                          HeroPlace().x, HeroPlace().y, _game.Level().Progress());
+                          won                      ? "won"
+                          : _game.Hero().IsAlive() ? "gave up"
+                                                   : "died",
+                          _game.Level().PlayTime(), HeroPlace().x, HeroPlace().y, _game.Level().Progress());
     return won;
 }
 
@@ -50,8 +52,13 @@ bool LevelPlayer::Lose(float seconds)
     };
     while (IsOn())
     {
-        Perform([&]() -> std::optional<Move>
-                { return isNearEnemy(HeroPlace()) ? std::nullopt : Follow(_sight->FindWay(HeroPlace() + Vector2(0, 0.5f), isNearEnemy), -10); });
+        Perform(
+            [&]() -> std::optional<Move>
+            {
+                return isNearEnemy(HeroPlace())
+                           ? std::nullopt
+                           : Follow(_sight->FindWay(HeroPlace() + Vector2(0, 0.5f), isNearEnemy), -10);
+            });
     }
     return !_game.Hero().IsAlive();
 }
@@ -147,7 +154,8 @@ void LevelPlayer::WaitToTeleport(const Move& move)
 
         const float there = _sight->Clearance(place, 0.3f);
         const float here = _sight->OwnClearance(LastMoment);
-        const float wanted = Lerp(Safe, 0, flight.CurrentTime() / Patience) - (move.purpose == Move::Purpose::Strike ? 0 : 0.4f);
+        const float wanted =
+            Lerp(Safe, 0, flight.CurrentTime() / Patience) - (move.purpose == Move::Purpose::Strike ? 0 : 0.4f);
         if ((arrived && there > wanted) || (here < 0.1f && there > here + 0.3f) || flight.CheckTime(2 * Patience))
             break;
     }
@@ -184,7 +192,8 @@ std::optional<LevelPlayer::Move> LevelPlayer::Decide()
     return isStuck ? Dodge() : std::nullopt;
 }
 
-std::optional<Vector2> LevelPlayer::FindShot(Vector2 from, const Sightings& targets, float reach, float leastDistance) const
+std::optional<Vector2> LevelPlayer::FindShot(Vector2 from, const Sightings& targets, float reach,
+                                             float leastDistance) const
 {
     std::optional<Vector2> best;
     float bestCost = 0;
@@ -201,7 +210,8 @@ std::optional<Vector2> LevelPlayer::FindShot(Vector2 from, const Sightings& targ
         const Vector3 extents = target.collider->Bounds().extents;
         const float cost = distance - 10 * std::min({extents.x, extents.y, 0.5f});
         if (distance > reach || distance < leastDistance || (best && cost >= bestCost) ||
-            !_sight->IsClear(from, goal, target.collider.Get()) || !_sight->IsClear(from, target.center, target.collider.Get()))
+            !_sight->IsClear(from, goal, target.collider.Get()) ||
+            !_sight->IsClear(from, target.center, target.collider.Get()))
             continue;
         best = goal;
         bestCost = cost;
@@ -220,7 +230,8 @@ std::optional<LevelPlayer::Move> LevelPlayer::Approach(const Sightings& targets,
         // With some slack either way, since neither the teleport nor the throw is exact.
         const Vector2 hand = _sight->ThrowPoint(place);
         return glm::distance(place, start) > 1 && FindShot(hand, targets, reach, leastDistance) &&
-               FindShot(hand - Vector2(0, 0.4f), targets, reach + 0.5f, leastDistance) && _sight->Clearance(place, 0.4f) > Safe;
+               FindShot(hand - Vector2(0, 0.4f), targets, reach + 0.5f, leastDistance) &&
+               _sight->Clearance(place, 0.4f) > Safe;
     };
     return Follow(_sight->FindWay(start + Vector2(0, PlayerMovement::ThrowHeight), isVantage), Threatened * 2);
 }
@@ -274,7 +285,8 @@ Vector2 LevelPlayer::ThrowPointFor(Vector2 goal) const
 {
     const PlayerData& tuning = _game.Hero().Data();
     const Vector2 hand = HeroPlace() + Vector2(0, PlayerMovement::ThrowHeight);
-    Vector2 shift = Normalized(hand - goal) * tuning.MaxThrowTensionLength * tuning.PushBackAfterThrowForce * SwingSeconds;
+    Vector2 shift =
+        Normalized(hand - goal) * tuning.MaxThrowTensionLength * tuning.PushBackAfterThrowForce * SwingSeconds;
     shift.y = std::max(shift.y - 0.06f, -_sight->Drop(HeroPlace()));
     return hand + shift;
 }

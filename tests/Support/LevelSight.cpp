@@ -46,7 +46,8 @@ const IHealth* WoundedThrough(const Collider& collider)
 
 float StoneDistance(Vector2 from, Vector3 direction)
 {
-    const auto hit = Physics::Raycast({from, 0}, direction, Far, LayerMask::Of(NameToLayer("Environment")), Triggers::Ignore);
+    const auto hit =
+        Physics::Raycast({from, 0}, direction, Far, LayerMask::Of(NameToLayer("Environment")), Triggers::Ignore);
     return hit ? hit->distance : Far;
 }
 
@@ -119,7 +120,8 @@ bool LevelSight::IsClear(Vector2 from, Vector2 to, const Collider* goal) const
     {
         Vector3 start = Vector3(from, 0) + aside * offset;
         float left = glm::distance(from, to);
-        while (const auto hit = Physics::Raycast(start, direction, left, Physics::DefaultRaycastLayers, Triggers::Ignore))
+        while (const auto hit =
+                   Physics::Raycast(start, direction, left, Physics::DefaultRaycastLayers, Triggers::Ignore))
         {
             if (hit->collider != goal && !LetsBladeThrough(*hit->collider))
                 return false;

@@ -28,7 +28,8 @@ TEST_P(EveryLevel, IsWonByTouches)
     LevelPlayer player(game);
     ASSERT_TRUE(player.Win()) << player.Diary();
     RecordProperty("diary", player.Diary());
-    std::cout << fmt::format("Level {}: won in {:.1f} s at attempt {}\n", number, game.Level().PlayTime(), player.Attempts());
+    std::cout << fmt::format("Level {}: won in {:.1f} s at attempt {}\n", number, game.Level().PlayTime(),
+                             player.Attempts());
     game.Wait(0.2f);
     game.ExpectWithinDrawingBudget();
 

@@ -105,7 +105,9 @@ TEST(LevelLoaders, ReportAndLoadWhatTheirKindSays)
         SCOPED_TRACE(test.loader);
         DriverSettings settings;
         settings.standIns.adverts = test.adverts;
-        LevelGame game(4, settings, LevelGame::EmptyRoom(4, fmt::format("- {{name: Way, LevelLoader: {{_loader: {}}}}}", test.loader)));
+        LevelGame game(
+            4, settings,
+            LevelGame::EmptyRoom(4, fmt::format("- {{name: Way, LevelLoader: {{_loader: {}}}}}", test.loader)));
         const Ref<Player> hero = game.Hero();
         auto& loader = game.Find("Way").RequireComponent<LevelLoader>();
         loader.LoadLevel();

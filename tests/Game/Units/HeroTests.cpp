@@ -100,8 +100,8 @@ TEST(Hero, ArrivesClearOfStoneAndOnTheBladesSide)
         Vector2 direction;
         const char* where;
     };
-    for (const Case& test : {Case{{0, 1}, "under a thin ledge"}, Case{{-1, 0.2f}, "at a wall"}, Case{{1, -1}, "on the floor"},
-                             Case{{-0.8f, 1}, "in a corner"}})
+    for (const Case& test : {Case{{0, 1}, "under a thin ledge"}, Case{{-1, 0.2f}, "at a wall"},
+                             Case{{1, -1}, "on the floor"}, Case{{-0.8f, 1}, "in a corner"}})
     {
         SCOPED_TRACE(test.where);
         HeroArena game("- {template: Ruins/Ledge, position: [0, 4.25, 0], scale: [10, 0.5, 2]}");
@@ -123,7 +123,9 @@ TEST(Hero, DiesOfAnArmedDeathDealerUnlessTheLevelIsWon)
 {
     const auto spikes = [](bool armed)
     {
-        return fmt::format("- {{name: Spikes, position: [2, 1, 0], BoxCollider: {{size: 4, isTrigger: true}}, DeathDealer: {{Damageable: {}}}}}", armed);
+        return fmt::format("- {{name: Spikes, position: [2, 1, 0], BoxCollider: {{size: 4, isTrigger: true}}, "
+                           "DeathDealer: {{Damageable: {}}}}}",
+                           armed);
     };
     for (const auto& [armed, won] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}})
     {
@@ -199,7 +201,8 @@ TEST(Blade, CostsTheOwnerOfHitBoxesOnePointAFlightAndAnythingElseOneAContact)
 
 TEST(Blade, IsThrownBackByAShieldAndComesToRestOnTheFloor)
 {
-    HeroArena game("- {name: Shield, position: [1, 1.5, 0], BoxCollider: {size: [0.3, 2, 1]}, Shield: {_container: .}}");
+    HeroArena game(
+        "- {name: Shield, position: [1, 1.5, 0], BoxCollider: {size: [0.3, 2, 1]}, Shield: {_container: .}}");
     int hits = 0;
     game.First<Shield>().OnHitted.Subscribe(&game, [&] { ++hits; });
     game.Throw({1, 0});
@@ -223,7 +226,8 @@ TEST(LevelCamera, KeepsHeroAndBladeInViewUpATower)
     const auto isLost = [&]
     {
         return std::ranges::any_of(std::array{&game.Hero().PlayerCenterTransform(), &game.Blade().GetTransform()},
-                                   [&](const Transform* seen) { return std::abs(game.ScreenPoint(seen->Position()).y - 0.5f) > 0.48f; });
+                                   [&](const Transform* seen)
+                                   { return std::abs(game.ScreenPoint(seen->Position()).y - 0.5f) > 0.48f; });
     };
     for (int hop = 0; hop < 3; ++hop)
     {
