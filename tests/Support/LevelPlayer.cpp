@@ -3,7 +3,6 @@
 #include "Game/Units/Enemies/BaseEnemy.h"
 
 #include <cstdlib>
-#include <ranges>
 
 namespace
 {
@@ -57,7 +56,7 @@ bool LevelPlayer::Lose(float seconds)
             {
                 return isNearEnemy(HeroPlace())
                            ? std::nullopt
-                           : Follow(_sight->FindWay(HeroPlace() + Vector2(0, 0.5f), isNearEnemy), -10);
+                           : Travel(isNearEnemy, -10);
             });
     }
     return !_game.Hero().IsAlive();
@@ -165,7 +164,9 @@ void LevelPlayer::WaitToTeleport(const Move& move)
 
 std::optional<LevelPlayer::Move> LevelPlayer::Decide()
 {
-    if (_sight->OwnClearance(ThreatSeconds) < Threatened)
+    const Vector2 hand = HeroPlace() + Vector2(0, PlayerMovement::ThrowHeight);
+    const bool canStrikeFirst = _sight->OwnClearance(ThreatSeconds / 2) > 0 && FindShot(hand, _sight->Targets(), 4);
+    if (_sight->OwnClearance(ThreatSeconds) < Threatened && !canStrikeFirst)
     {
         if (const auto dodge = Dodge())
             return dodge;
@@ -173,7 +174,6 @@ std::optional<LevelPlayer::Move> LevelPlayer::Decide()
 
     // After a miss it goes closer, and after several it tries what else the room has.
     const float reach = _misses % 3 == 0 ? 12 : 6;
-    const Vector2 hand = HeroPlace() + Vector2(0, PlayerMovement::ThrowHeight);
     const bool isStuck = _misses % 6 == 5;
     if (!isStuck)
     {
@@ -233,16 +233,18 @@ std::optional<LevelPlayer::Move> LevelPlayer::Approach(const Sightings& targets,
                FindShot(hand - Vector2(0, 0.4f), targets, reach + 0.5f, leastDistance) &&
                _sight->Clearance(place, 0.4f) > Safe;
     };
-    return Follow(_sight->FindWay(start + Vector2(0, PlayerMovement::ThrowHeight), isVantage), Threatened * 2);
+    return Travel(isVantage, Threatened * 2);
 }
 
-// Heads for the furthest place of the way that the blade can reach.
-std::optional<LevelPlayer::Move> LevelPlayer::Follow(const std::vector<Vector2>& way, float clearance) const
+std::optional<LevelPlayer::Move> LevelPlayer::Travel(const std::function<bool(Vector2)>& isWanted, float clearance)
 {
-    for (const Vector2& place : way | std::views::reverse)
+    const Vector2 start = HeroPlace();
+    for (const Vector2& place : _sight->PlacesToward(start + Vector2(0, 1), isWanted))
     {
+        // Passing some over keeps it from going round in the same circle.
         const Vector2 hand = ThrowPointFor(place);
-        if (_sight->IsClear(hand, place) && _sight->Clearance(place, 0.3f) > clearance)
+        if (glm::distance(place, hand) > 0.8f && _random.Range(0, 8) != 0 && _sight->IsClear(hand, place) &&
+            _sight->Clearance(place, 0.3f) > clearance)
             return Move{Move::Purpose::Travel, place};
     }
     return std::nullopt;

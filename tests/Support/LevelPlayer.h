@@ -51,7 +51,7 @@ private:
     std::optional<Move> Decide();
     std::optional<Vector2> FindShot(Vector2 from, const Sightings& targets, float reach, float leastDistance = 0) const;
     std::optional<Move> Approach(const Sightings& targets, float leastDistance);
-    std::optional<Move> Follow(const std::vector<Vector2>& way, float clearance) const;
+    std::optional<Move> Travel(const std::function<bool(Vector2)>& isWanted, float clearance);
     std::optional<Move> Dodge();
 
     void Perform(const std::function<std::optional<Move>()>& decide);

@@ -154,11 +154,16 @@ float LevelSight::ClearanceAt(Vector2 place, float time) const
 
 float LevelSight::Clearance(Vector2 place, float seconds) const
 {
-    // Under a ceiling the hero arrives lower than the blade.
-    const Vector2 feet = ThrowPoint(place) - Vector2(0, PlayerMovement::ThrowHeight);
+    // Under a ceiling the hero arrives lower than the blade; near its edge he may or may not.
+    const float left = ThrowPoint(place - Vector2(HeroRadius, 0)).y;
+    const float right = ThrowPoint(place + Vector2(HeroRadius, 0)).y;
     float clearance = Far;
-    for (int step = 0; step <= RoundToInt(seconds / ForecastStep); ++step)
-        clearance = std::min(clearance, ClearanceAt(feet, static_cast<float>(step) * ForecastStep));
+    for (const float hand : {left, right})
+    {
+        const Vector2 feet(place.x, hand - PlayerMovement::ThrowHeight);
+        for (int step = 0; step <= RoundToInt(seconds / ForecastStep); ++step)
+            clearance = std::min(clearance, ClearanceAt(feet, static_cast<float>(step) * ForecastStep));
+    }
     return clearance;
 }
 
@@ -189,37 +194,39 @@ float LevelSight::Drop(Vector2 place) const
     return StoneDistance(place + Vector2(0, 1), -Axis3::Up) - 1;
 }
 
-std::vector<Vector2> LevelSight::FindWay(Vector2 start, const std::function<bool(Vector2)>& isWanted) const
+std::vector<Vector2> LevelSight::PlacesToward(Vector2 start, const std::function<bool(Vector2)>& isWanted) const
+{
+    const Vector2 last = Flood(start, isWanted).back();
+    return isWanted(last) ? Flood(last, [](Vector2) { return false; }) : std::vector<Vector2>();
+}
+
+std::vector<Vector2> LevelSight::Flood(Vector2 start, const std::function<bool(Vector2)>& isWanted) const
 {
     constexpr float Spacing = 0.5f;
     const Vector2 corner(Spacing - _room->Size().x / 2, Spacing);
     const glm::ivec2 cells(_room->Size() / Spacing - 1.0f);
     const auto indexOf = [&](glm::ivec2 cell) { return static_cast<size_t>(cell.y) * cells.x + cell.x; };
     const auto placeOf = [&](glm::ivec2 cell) { return corner + Vector2(cell) * Spacing; };
+    const auto inside = [&](glm::ivec2 cell) { return glm::clamp(cell, glm::ivec2(0), cells - 1); };
 
-    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::round((start - corner) / Spacing)), glm::ivec2(0), cells - 1);
-    std::vector<std::optional<glm::ivec2>> cameFrom(static_cast<size_t>(cells.x) * cells.y);
-    cameFrom[indexOf(first)] = first;
-    for (std::deque<glm::ivec2> open{first}; !open.empty(); open.pop_front())
+    std::deque<glm::ivec2> open{inside(glm::round((start - corner) / Spacing))};
+    std::vector<bool> reached(static_cast<size_t>(cells.x) * cells.y);
+    reached[indexOf(open.front())] = true;
+    std::vector<Vector2> places;
+    for (; !open.empty(); open.pop_front())
     {
         const glm::ivec2 cell = open.front();
-        if (isWanted(placeOf(cell)))
-        {
-            std::deque<Vector2> way;
-            for (glm::ivec2 back = cell; back != first; back = cameFrom[indexOf(back)].value_or(first))
-                way.push_front(placeOf(back));
-            way.push_front(placeOf(first));
-            return {way.begin(), way.end()};
-        }
+        places.push_back(placeOf(cell));
+        if (isWanted(places.back()))
+            break;
         for (const glm::ivec2& step : {glm::ivec2(0, 1), glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, -1)})
         {
-            const glm::ivec2 next = cell + step;
-            if (next != glm::clamp(next, glm::ivec2(0), cells - 1) || cameFrom[indexOf(next)] ||
-                !IsClear(placeOf(cell), placeOf(next) + Vector2(step) * BladeRadius))
+            const glm::ivec2 next = inside(cell + step);
+            if (reached[indexOf(next)] || !IsClear(placeOf(cell), placeOf(next) + Vector2(step) * BladeRadius))
                 continue;
-            cameFrom[indexOf(next)] = cell;
+            reached[indexOf(next)] = true;
             open.push_back(next);
         }
     }
-    return {};
+    return places;
 }

@@ -40,11 +40,14 @@ public:
     /// How far there is to fall from a place.
     float Drop(Vector2 place) const;
 
-    /// The places from `start` to the nearest one that is wanted, by a flood of the room; empty when there is none.
-    std::vector<Vector2> FindWay(Vector2 start, const std::function<bool(Vector2)>& isWanted) const;
+    /// Every place of the room, beginning with the wanted one nearest to `start` and going on by how far the blade has
+    /// to go to get there. Empty when no wanted place can be reached.
+    std::vector<Vector2> PlacesToward(Vector2 start, const std::function<bool(Vector2)>& isWanted) const;
 
 private:
     Sighting Track(const Collider& collider, float berth) const;
+    /// The places that the blade can get to, nearest first, up to the first that is wanted.
+    std::vector<Vector2> Flood(Vector2 start, const std::function<bool(Vector2)>& isWanted) const;
     float ClearanceAt(Vector2 place, float time) const;
 
     Ref<const Player> _hero;

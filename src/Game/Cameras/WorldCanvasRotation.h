@@ -3,7 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Ragdoll/Puppet.h"
 
-/// Keeps a canvas in the world turned the way the camera looks, however its parent tumbles.
+/// Keeps a canvas in the world turned the way the camera looks. It rolls with its parent unless z is frozen.
 class WorldCanvasRotation : public Component
 {
 public:
