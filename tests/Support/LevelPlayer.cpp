@@ -51,13 +51,8 @@ bool LevelPlayer::Lose(float seconds)
     };
     while (IsOn())
     {
-        Perform(
-            [&]() -> std::optional<Move>
-            {
-                return isNearEnemy(HeroPlace())
-                           ? std::nullopt
-                           : Travel(isNearEnemy, -10);
-            });
+        Perform([&]() -> std::optional<Move>
+                { return isNearEnemy(HeroPlace()) ? std::nullopt : Travel(isNearEnemy, -10); });
     }
     return !_game.Hero().IsAlive();
 }

@@ -146,4 +146,15 @@ TEST(FirstLevels, ANewPlayerWinsThreeLosesTheFourthAndComesBackToIt)
     EXPECT_EQ(game.Service<Implementations::Inventory::InventoryManager>().GetItemAmount("coins"), 150);
 }
 
+TEST(FirstLevels, EitherSentinelOfTheThirdFallsToABounceFromTheStart)
+{
+    for (const Vector2& aim : {Vector2(8.4f, 4.7f), Vector2(2.6f, 5.5f)})
+    {
+        LevelGame game(3);
+        game.StartLevel();
+        game.Throw(aim);
+        EXPECT_TRUE(game.RunUntil([&] { return game.Level().Progress() > 0; }, 2)) << aim.x;
+    }
+}
+
 } // namespace

@@ -18,7 +18,8 @@ TEST(WorldCanvasRotation, FacesAsTheCameraDoesAndRollsWithItsParentUnlessFrozen)
     - {name: Frozen, WorldCanvasRotation: {_freezeRotationZ: true}}
 )");
     world.RunFrames(1);
-    const auto offBy = [&](const char* name, Vector3 euler) { return Angle(world.Find(name).GetTransform().Rotation(), Euler(euler)); };
+    const auto offBy = [&](const char* name, Vector3 euler)
+    { return Angle(world.Find(name).GetTransform().Rotation(), Euler(euler)); };
     EXPECT_LT(offBy("OnTurned", {20, 0, 0}), 0.1f);
     EXPECT_LT(offBy("Frozen", {20, 0, 0}), 0.1f);
     EXPECT_LT(offBy("OnRolled", {20, 0, 30}), 0.1f);
