@@ -14,6 +14,10 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterAudioTypes(types);
     RegisterHealthTypes(types);
     RegisterEnemiesTypes(types);
+    RegisterSentinelsTypes(types);
+    RegisterProjectilesTypes(types);
+    RegisterEnemyEffectsTypes(types);
+    RegisterEnemyAudioTypes(types);
     RegisterLevelsTypes(types);
     RegisterTokensTypes(types);
     RegisterBehavioursTypes(types);

@@ -1,0 +1,18 @@
+# What the sentinels let the hero hear before they strike.
+
+wood 0 0 0.09 190
+burst 0 -9 0.04 900
+save sentinel-step
+
+wood 0 -3 0.1 480
+swell 0.03 0 0.2 sawtooth 170:330 lowpass 900
+save sentinel-alert 12
+
+layer 0 -3 synth 0.55 sawtooth 110:420 gain -12 lowpass 1100 tremolo 22 50 fade q 0.4 0.55 0.06
+metal 0.48 -6 0.3 1560
+save sentinel-wind-up 15
+
+for turn in 0 1 2 3 4 5; do
+    whoosh "$(calc "0.17 * $turn")" $((-2 * turn)) 0.2 500 1500
+done
+save boomerang-whirl 10
