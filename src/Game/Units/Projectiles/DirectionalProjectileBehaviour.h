@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Services/Assets/IAssetInstance.h"
 #include "Game/Units/Projectiles/ContactProjectile.h"
+#include "Services/Assets/IAssetInstance.h"
 
 namespace Implementations
 {
