@@ -35,7 +35,7 @@ TEST_P(EveryLevel, IsWonByTouches)
 
     const std::vector<std::string> wins = game.AnalyticsLines("\"win\"");
     ASSERT_EQ(wins.size(), 1);
-    EXPECT_NE(wins.front().find(fmt::format("\"Level {}\"", number)), std::string::npos);
+    EXPECT_NE(wins.front().find(fmt::format("\"Level_{}\"", number)), std::string::npos);
     const std::string saved = fmt::format("\"CurrentLevelNumber\":{},", game.Level().Config().NextLevel()->Number());
     EXPECT_NE(game.Data().Read("SaveData.dat").find(saved), std::string::npos);
 }

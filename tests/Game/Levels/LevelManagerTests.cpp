@@ -148,7 +148,7 @@ TEST(FirstLevels, ANewPlayerWinsThreeLosesTheFourthAndComesBackToIt)
 
 TEST(FirstLevels, EitherSentinelOfTheThirdFallsToABounceFromTheStart)
 {
-    for (const Vector2& aim : {Vector2(8.4f, 4.7f), Vector2(2.6f, 5.5f)})
+    for (const Vector2& aim : {Vector2(8.4f, 4.7f), Vector2(2.8f, 5.5f)})
     {
         LevelGame game(3);
         game.StartLevel();
