@@ -44,6 +44,7 @@ bool LevelPlayer::Lose(float seconds)
 {
     constexpr float Near = 2;
     Begin(seconds);
+    _reckless = true;
     const auto isNearEnemy = [this](Vector2 place)
     {
         return std::ranges::any_of(_sight->Targets(), [&](const LevelSight::Sighting& target)
@@ -52,7 +53,7 @@ bool LevelPlayer::Lose(float seconds)
     while (IsOn())
     {
         Perform([&]() -> std::optional<Move>
-                { return isNearEnemy(HeroPlace()) ? std::nullopt : Travel(isNearEnemy, -10); });
+                { return isNearEnemy(HeroPlace()) ? std::nullopt : Travel(isNearEnemy, -1); });
     }
     return !_game.Hero().IsAlive();
 }
@@ -61,6 +62,7 @@ void LevelPlayer::Begin(float seconds)
 {
     _diary += fmt::format("attempt {}\n", ++_attempts);
     _misses = 0;
+    _reckless = false;
     _sight.emplace(_game.Hero(), _game.Level().RequireComponent<Game::Levels::Room>());
     _lastFrame = Time::Frame() + static_cast<uint64_t>(seconds * Driver::FramesPerSecond);
     // A level plays the same every time, so each attempt must differ by itself.
@@ -150,7 +152,8 @@ void LevelPlayer::WaitToTeleport(const Move& move)
         const float here = _sight->OwnClearance(LastMoment);
         const float wanted =
             Lerp(Safe, 0, flight.CurrentTime() / Patience) - (move.purpose == Move::Purpose::Strike ? 0 : 0.4f);
-        if ((arrived && there > wanted) || (here < 0.1f && there > here + 0.3f) || flight.CheckTime(2 * Patience))
+        if ((arrived && (there > wanted || _reckless)) || (here < 0.1f && there > here + 0.3f) ||
+            flight.CheckTime(2 * Patience))
             break;
     }
     if (move.purpose == Move::Purpose::Strike)

@@ -20,7 +20,7 @@ public:
     bool Win(int attempts = 8);
     /// One attempt, for at most so many seconds; true when won.
     bool Play(float seconds = 90);
-    /// Goes to the nearest enemy without hurting it, and waits there; true once the level is lost.
+    /// Goes up to the nearest enemy, and waits there; true once the level is lost.
     bool Lose(float seconds = 60);
 
     int Attempts() const { return _attempts; }
@@ -67,5 +67,6 @@ private:
     uint64_t _lastFrame = 0;
     int _attempts = 0;
     int _misses = 0;
+    bool _reckless = false;
     std::string _diary;
 };
