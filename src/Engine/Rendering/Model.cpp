@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Model.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Rendering/Outline.h"
 #include "Engine/Rendering/Private/Shapes.h"
 
 namespace Engine
@@ -27,9 +28,16 @@ void ModelPart::Describe(Type<ModelPart>& type)
         .Field("repeat", &ModelPart::repeat)
         .Field("step", &ModelPart::step)
         .Field("turn", &ModelPart::turn)
+        .Field("outline", &ModelPart::outline)
+        .Field("slope", &ModelPart::slope)
+        .Field("scatter", &ModelPart::scatter)
+        .Field("avoid", &ModelPart::avoid)
 
         .Check([](const ModelPart& part) { return part.size.x > 0 && part.size.y > 0 && part.size.z > 0; },
                "'size' must be above zero")
+        .Check([](const ModelPart& part)
+               { return part.outline != nullptr || (part.shape != PartShape::Land && part.scatter == 0); },
+               "land and 'scatter' need an 'outline'")
         .Check([](const ModelPart& part) { return part.sides >= 3; }, "'sides' must be 3 or more");
 }
 

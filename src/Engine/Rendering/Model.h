@@ -9,6 +9,8 @@ namespace Engine
 {
 
 class Model;
+class Outline;
+class Slope;
 
 enum class PartShape
 {
@@ -19,7 +21,8 @@ enum class PartShape
     Cone,
     Lathe,
     Torus,
-    Extrude
+    Extrude,
+    Land
 };
 
 /// One primitive of a model; `docs/content/models.md` explains the fields.
@@ -46,6 +49,11 @@ struct ModelPart
     int repeat = 1;
     Vector3 step;
     Quaternion turn;
+
+    const Outline* outline = nullptr;
+    const Slope* slope = nullptr;
+    int scatter = 0;
+    std::vector<const Outline*> avoid;
 };
 
 /// A list of primitives under `content/models/`, merged into one mesh.

@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Private/Shapes.h"
 
+#include "Engine/Core/Random.h"
+#include "Engine/Rendering/Outline.h"
 #include "Engine/Rendering/Private/Bytes.h"
 
 #include <numeric>
@@ -249,6 +251,62 @@ Mesh MakeExtrusion(const ModelPart& part)
     return mesh;
 }
 
+/// One flat face, its corners listed anticlockwise from above or outside.
+void AddFace(Mesh& mesh, const std::array<Vector3, 3>& corners, const std::array<Color, 3>& colors)
+{
+    const Vector3 normal = Normalized(glm::cross(corners[2] - corners[0], corners[1] - corners[0]));
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    for (size_t corner = 0; corner < corners.size(); ++corner)
+        mesh.vertices[AddVertex(mesh, corners[corner], normal)].color = ToBytes(colors[corner]);
+    AddTriangle(mesh, first, first + 1, first + 2);
+}
+
+/// The ring of a band. It leans away from the middle, so that a wide one does not fold over in a bay.
+std::vector<Vector3> RingOf(const Outline& outline, const Slope::Band& band, RandomGenerator& random)
+{
+    const std::vector<Vector2>& edge = outline.Edge();
+    const Vector2 middle = (outline.Min() + outline.Max()) * 0.5f;
+    std::vector<Vector3> ring;
+    for (size_t index = 0; index < edge.size(); ++index)
+    {
+        const Vector2 normal =
+            OutwardNormal(edge[(index + edge.size() - 1) % edge.size()], edge[(index + 1) % edge.size()]);
+        const Vector2 out = Normalized(normal + Normalized(edge[index] - middle) * 0.8f);
+        const Vector2 point = edge[index] + out * (band.out + random.Range(-band.rough, band.rough));
+        ring.emplace_back(point.x, band.y + random.Range(-band.rough, band.rough) * 0.6f, point.y);
+    }
+    return ring;
+}
+
+/// The flat top, if the part has a colour, and the bands round it.
+Mesh MakeLand(const ModelPart& part)
+{
+    Mesh mesh;
+    RandomGenerator random(part.outline->Edge().size());
+    std::vector<Vector3> inner = RingOf(*part.outline, {}, random);
+    if (const std::optional<Color> top = part.color)
+    {
+        for (const glm::uvec3& triangle : Triangulate(part.outline->Edge()))
+            AddFace(mesh, {inner[triangle.x], inner[triangle.y], inner[triangle.z]}, {*top, *top, *top});
+    }
+    if (part.slope == nullptr)
+        return mesh;
+
+    for (const Slope::Band& band : part.slope->bands)
+    {
+        std::vector<Vector3> outer = RingOf(*part.outline, band, random);
+        const Color end = band.endColor.value_or(band.color);
+        for (size_t from = 0; from < inner.size() && (band.color.a > 0 || end.a > 0); ++from)
+        {
+            const size_t to = (from + 1) % inner.size();
+            AddFace(mesh, {inner[from], outer[from], outer[to]}, {band.color, end, end});
+            AddFace(mesh, {inner[from], outer[to], inner[to]}, {band.color, end, band.color});
+        }
+        inner = std::move(outer);
+    }
+    return mesh;
+}
+
 Mesh Scaled(Mesh mesh, Vector3 scale)
 {
     for (MeshVertex& vertex : mesh.vertices)
@@ -273,6 +331,8 @@ Mesh MakeShape(const ModelPart& part)
         return MakeBox(part.size, part.bevel);
     case PartShape::Extrude:
         return MakeExtrusion(part);
+    case PartShape::Land:
+        return Scaled(MakeLand(part), part.size);
     case PartShape::Lathe:
         return Scaled(MakeLathe(part.points, part.sides), part.size);
     default:
@@ -287,7 +347,8 @@ void Dress(Mesh& mesh, const ModelPart& part)
     for (const MeshVertex& vertex : mesh.vertices)
         bounds.Include(vertex.position);
 
-    const Color bottom = part.color.value_or(Color());
+    const bool isLand = part.shape == PartShape::Land; // which comes painted
+    const Color bottom = isLand ? Color() : part.color.value_or(Color());
     const Vector2 slope = (part.taper - 1.0f) / std::max(bounds.Size().y, SmallestScale);
     for (MeshVertex& vertex : mesh.vertices)
     {
@@ -301,7 +362,7 @@ void Dress(Mesh& mesh, const ModelPart& part)
         const auto paint = ToBytes(Lerp(bottom, part.topColor.value_or(bottom), height));
         for (size_t channel = 0; channel < paint.size(); ++channel)
         {
-            const int under = part.model != nullptr ? vertex.color[channel] : 255;
+            const int under = part.model != nullptr || isLand ? vertex.color[channel] : 255;
             vertex.color[channel] = static_cast<uint8_t>(paint[channel] * under / 255);
         }
         vertex.glow = std::max(vertex.glow, ToByte(part.glow));
@@ -361,6 +422,40 @@ void Merge(Mesh& mesh, const Mesh& shape, const std::string& bone, Vector3 posit
         AddTriangle(mesh, first + shape.indices[at], first + shape.indices[at + 1], first + shape.indices[at + 2]);
 }
 
+/// Strews copies over the part's outline, each turned and sized a little differently. Of several spots drawn for a
+/// copy, the one farthest from the others is taken.
+void Scatter(Mesh& mesh, const Mesh& shape, const ModelPart& part)
+{
+    constexpr int Draws = 16;
+    const Outline& area = *part.outline;
+    RandomGenerator random(mesh.indices.size());
+    std::vector<Vector2> taken;
+    for (int copy = 0; copy < part.scatter; ++copy)
+    {
+        std::optional<Vector2> best;
+        float bestRoom = 0;
+        for (int draw = 0; draw < Draws; ++draw)
+        {
+            const Vector2 spot{random.Range(area.Min().x, area.Max().x), random.Range(area.Min().y, area.Max().y)};
+            float room = INFINITY;
+            for (const Vector2& other : taken)
+                room = std::min(room, glm::distance(spot, other));
+            const auto covers = [&](const Outline* outline) { return outline->Contains(spot); };
+            if (room > bestRoom && covers(&area) && std::ranges::none_of(part.avoid, covers))
+            {
+                best = spot;
+                bestRoom = room;
+            }
+        }
+        if (!best)
+            continue;
+        taken.push_back(*best);
+        const Quaternion turn = AngleAxis(random.Range(0.0f, 360.0f), Axis3::Up);
+        Merge(mesh, Scaled(shape, Vector3(random.Range(0.75f, 1.2f))), part.bone,
+              part.position + Vector3(best->x, 0, best->y), turn * part.rotation, false);
+    }
+}
+
 } // namespace
 
 void AddPart(Mesh& mesh, const ModelPart& part)
@@ -369,6 +464,11 @@ void AddPart(Mesh& mesh, const ModelPart& part)
     Dress(shape, part);
     if (part.faceted)
         Facet(shape);
+    if (part.scatter > 0)
+    {
+        Scatter(mesh, shape, part);
+        return;
+    }
 
     Quaternion turn;
     for (int copy = 0; copy < part.repeat; ++copy, turn = part.turn * turn)
