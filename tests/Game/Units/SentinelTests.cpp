@@ -1,3 +1,4 @@
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Game/Units/Enemies/Sentinels/BoomerangThrowerBehaviour.h"
 #include "Game/Units/Enemies/Sentinels/RollingEnemyBehaviour.h"
@@ -73,10 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Sentinels, OneHitShattersDisarmsAndGreysASentinelEvenInItsWindUp)
 {
-    SentinelRoom game(SentinelOf("Sentinel", -0.8f) + SentinelOf("Sentinel", 4.5f));
+    SentinelRoom game(SentinelOf("Patrol", 3, "{PatrolEnemyBehaviour: {_patrolPoints: [/Left]}}") +
+                      "- {template: Enemies/Sentinel, position: [4.5, 0, 0]} # so that the level is not won\n");
     game.StartLevel();
     ASSERT_TRUE(game.RunUntilState("PatrolEnemyAttackState"));
-    const Ref<GameObject> mace = game.Foe().GetGameObject().FindDescendant("Weapon");
+    const Ref<GameObject> halberd = game.Foe().GetGameObject().FindDescendant("Weapon");
     game.Throw({1, 0});
     ASSERT_TRUE(game.RunUntil([&] { return game.Foe().IsDead(); }, 1));
     EXPECT_TRUE(game.Foe().GetGameObject().FindDescendant("DeathFX")->RequireComponent<ParticleSystem>().IsPlaying());
@@ -84,8 +86,8 @@ TEST(Sentinels, OneHitShattersDisarmsAndGreysASentinelEvenInItsWindUp)
     game.Wait(2);
     EXPECT_TRUE(game.Hero().IsAlive());
     EXPECT_EQ(game.Foe().GetGameObject().GetComponentInChildren<SkinnedMeshRenderer>()->monochrome, 1);
-    EXPECT_EQ(mace->Parent(), nullptr);
-    EXPECT_NEAR(mace->GetTransform().Position().y, 0, 0.7f);
+    EXPECT_EQ(halberd->Parent(), nullptr);
+    EXPECT_NEAR(halberd->GetTransform().Position().y, 0, 0.7f);
 }
 
 TEST(Sentinels, APatrolWalksItsPointsInTurnWhileTheHeroIsOutOfSight)
@@ -120,8 +122,8 @@ TEST(Sentinels, TheShieldTurnsTheBladeAndTheBackDoesNot)
 
 TEST(Sentinels, TheWheelCannotBeHurtButTheRestingRollerCan)
 {
-    const std::string roller = SentinelOf(
-        "Roller", 3.5f, "{RollingEnemyBehaviour: {_path: [/Right, /Middle], _movementSpeed: 2}}");
+    const std::string roller =
+        SentinelOf("Roller", 3.5f, "{RollingEnemyBehaviour: {_path: [/Right, /Middle], _movementSpeed: 2}}");
     for (const bool whileRolling : {true, false})
     {
         SentinelRoom game(roller);
