@@ -13,6 +13,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterInputServiceTypes(types);
     RegisterAudioTypes(types);
     RegisterHealthTypes(types);
+    RegisterBrennixTypes(types);
+    RegisterSnakeTypes(types);
     RegisterEnemiesTypes(types);
     RegisterSentinelsTypes(types);
     RegisterProjectilesTypes(types);

@@ -17,6 +17,8 @@ void RegisterLoadingTypes(Engine::TypeRegistry& types);
 void RegisterInputServiceTypes(Engine::TypeRegistry& types);
 void RegisterAudioTypes(Engine::TypeRegistry& types);
 void RegisterHealthTypes(Engine::TypeRegistry& types);
+void RegisterBrennixTypes(Engine::TypeRegistry& types);
+void RegisterSnakeTypes(Engine::TypeRegistry& types);
 void RegisterEnemiesTypes(Engine::TypeRegistry& types);
 void RegisterSentinelsTypes(Engine::TypeRegistry& types);
 void RegisterProjectilesTypes(Engine::TypeRegistry& types);
