@@ -13,15 +13,23 @@ namespace Engine
 namespace
 {
 
-void CollectNamed(const GameObject& object, std::string_view name, bool deep, std::vector<GameObject*>& found)
+/// The descendants of that name on the highest level that has any.
+std::vector<GameObject*> NearestNamed(const GameObject& object, std::string_view name)
 {
-    for (const auto& child : object.Children())
+    std::vector<GameObject*> found;
+    for (std::vector<const GameObject*> level{&object}; found.empty() && !level.empty();)
     {
-        if (child->Name() == name)
-            found.push_back(child.get());
-        if (deep)
-            CollectNamed(*child, name, true, found);
+        for (const GameObject* parent : std::exchange(level, {}))
+        {
+            for (const auto& child : parent->Children())
+            {
+                level.push_back(child.get());
+                if (child->Name() == name)
+                    found.push_back(child.get());
+            }
+        }
     }
+    return found;
 }
 
 Color ReadHexColor(const ContentNode& node)
@@ -55,13 +63,10 @@ GameObject& Reader::FindObject(std::string_view path, const ContentNode& where) 
             continue;
 
         std::vector<GameObject*> found;
-        if (step == ".." && object != _fileRoot)
-            found.push_back(object->Parent() != nullptr ? object->Parent() : _fileRoot);
-        for (const bool deep : {false, true})
-        {
-            if (found.empty())
-                CollectNamed(*object, step, deep, found);
-        }
+        if (step != "..")
+            found = NearestNamed(*object, step);
+        else if (object != _fileRoot)
+            found = {object->Parent() != nullptr ? object->Parent() : _fileRoot};
         if (found.size() != 1)
             where.Fail("{} object '{}' in the path '{}'", found.empty() ? "no" : "more than one", step, path);
         object = found.front();
