@@ -5,4 +5,10 @@ void RegisterArcadeIdleTypes(Engine::TypeRegistry& types)
     RegisterDestinationsTypes(types);
     RegisterInteractionTypes(types);
     RegisterItemsTypes(types);
+    RegisterArcadeCombatTypes(types);
+    RegisterArcadeLevelTypes(types);
+    RegisterArcadeNavigationTypes(types);
+    RegisterArcadeRespawningTypes(types);
+    RegisterArcadeStatsTypes(types);
+    RegisterArcadeUnitsTypes(types);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Engine.h"
+#include "Engine/Injection/Installer.h"
+
+namespace Implementations::Arcade
+{
+
+class BoostsManager;
+class LevelManager;
+class NavMeshController;
+class PlayerBehaviour;
+
+/// Binds the objects that the island has one of.
+class LevelInstaller : public ComponentInstaller
+{
+public:
+    static void Describe(Type<LevelInstaller>& type);
+    void InstallBindings() override;
+
+private:
+    Ref<LevelManager> _levelManager;
+    Ref<PlayerBehaviour> _player;
+    Ref<BoostsManager> _boostsManager;
+    Ref<NavMeshController> _navMeshController;
+};
+
+} // namespace Implementations::Arcade
