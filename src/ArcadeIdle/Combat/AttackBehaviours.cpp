@@ -7,7 +7,8 @@
 namespace Implementations::Arcade
 {
 
-SwingBehaviour::SwingBehaviour(Animator& animator, AnimatorEventsListener& eventsListener, int comboLength, float attackRadius)
+SwingBehaviour::SwingBehaviour(Animator& animator, AnimatorEventsListener& eventsListener, int comboLength,
+                               float attackRadius)
     : _animator(animator), _eventsListener(eventsListener), _comboLength(comboLength), _attackRadius(attackRadius)
 {
     _eventsListener->OnEventReceived.Subscribe(this, &SwingBehaviour::OnAnimationEvent);
@@ -61,11 +62,15 @@ void SwingBehaviour::EndSwing()
 bool AnimationBasedAttackBehaviour::Hits(const ICombatTarget& target, const Transform& source) const
 {
     constexpr float LeastAhead = 0.5f;
-    return glm::dot(target.BodyPosition() - source.Position(), source.Forward()) > LeastAhead && SwingBehaviour::Hits(target, source);
+    return glm::dot(target.BodyPosition() - source.Position(), source.Forward()) > LeastAhead &&
+           SwingBehaviour::Hits(target, source);
 }
 
-PlayerAttackBehaviour::PlayerAttackBehaviour(ICombatTarget& player, Animator& animator, AnimatorEventsListener& eventsListener, Curve multiplierCurve, int comboLength, float attackRadius)
-    : SwingBehaviour(animator, eventsListener, comboLength, attackRadius), _player(player), _multiplierCurve(std::move(multiplierCurve))
+PlayerAttackBehaviour::PlayerAttackBehaviour(ICombatTarget& player, Animator& animator,
+                                             AnimatorEventsListener& eventsListener, Curve multiplierCurve,
+                                             int comboLength, float attackRadius)
+    : SwingBehaviour(animator, eventsListener, comboLength, attackRadius), _player(player),
+      _multiplierCurve(std::move(multiplierCurve))
 {
 }
 

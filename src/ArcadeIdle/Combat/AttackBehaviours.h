@@ -71,7 +71,8 @@ class PlayerAttackBehaviour final : public SwingBehaviour
 {
 public:
     /// `multiplierCurve` gives the rate of that blend, a second, by how far it has come.
-    PlayerAttackBehaviour(ICombatTarget& player, Animator& animator, AnimatorEventsListener& eventsListener, Curve multiplierCurve, int comboLength, float attackRadius);
+    PlayerAttackBehaviour(ICombatTarget& player, Animator& animator, AnimatorEventsListener& eventsListener,
+                          Curve multiplierCurve, int comboLength, float attackRadius);
 
     /// Dropping a swing also takes the combo back to its start.
     void Reset() override;

@@ -27,7 +27,8 @@ void DestroyableObject::Describe(Type<DestroyableObject>& type)
 void DestroyableObject::Construct(::Game::SaveSystem::SaveManager& saveManager)
 {
     _saveManager = &saveManager;
-    LoadRecord(_uuid, saveManager.LoadKeyData(_uuid), [this](const Json& record) { _destroyed = record["destroyed"].AsBool(); });
+    LoadRecord(_uuid, saveManager.LoadKeyData(_uuid),
+               [this](const Json& record) { _destroyed = record["destroyed"].AsBool(); });
 }
 
 void DestroyableObject::Awake()

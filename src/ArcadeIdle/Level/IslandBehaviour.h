@@ -27,7 +27,10 @@ private:
 class PurchaseableIsland : public IslandBehaviour
 {
 public:
-    static void Describe(Type<PurchaseableIsland>& type) { type.Field("_price", &PurchaseableIsland::_price, Required); }
+    static void Describe(Type<PurchaseableIsland>& type)
+    {
+        type.Field("_price", &PurchaseableIsland::_price, Required);
+    }
 
     int AmountLeft() const { return _amountLeft; }
 

@@ -17,8 +17,8 @@ void LevelManager::Describe(Type<LevelManager>& type)
 }
 
 void LevelManager::Construct(TokensManager& tokensManager, ::Game::SaveSystem::GameManager& gameManager,
-                   ::Game::Levels::LevelDataManager& levelDataManager, AnalyticsManager& analyticsManager,
-                   Inventory::StoreManager& storeManager)
+                             ::Game::Levels::LevelDataManager& levelDataManager, AnalyticsManager& analyticsManager,
+                             Inventory::StoreManager& storeManager)
 {
     _tokensManager = &tokensManager;
     _gameManager = &gameManager;

@@ -53,7 +53,8 @@ void CheckpointZone::Place(const IRespawnable& respawnable) const
 void CheckpointsController::Describe(Type<CheckpointsController>& type)
 {
     type.Field("_checkpoints", &CheckpointsController::_checkpoints, Required)
-        .Check([](const CheckpointsController& controller) { return !controller._checkpoints.empty(); }, "there must be a checkpoint to start at");
+        .Check([](const CheckpointsController& controller) { return !controller._checkpoints.empty(); },
+               "there must be a checkpoint to start at");
 }
 
 void CheckpointsController::Construct(::Game::SaveSystem::SaveManager& saveManager, PlayerBehaviour& player)

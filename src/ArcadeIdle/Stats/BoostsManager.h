@@ -9,7 +9,10 @@ namespace Implementations::Arcade
 class TemproraryBoost
 {
 public:
-    TemproraryBoost(std::shared_ptr<const IStatsAttribute> stat, float coolDown) : _stat(std::move(stat)), _coolDown(coolDown), _startTime(Time::Now()) {}
+    TemproraryBoost(std::shared_ptr<const IStatsAttribute> stat, float coolDown)
+        : _stat(std::move(stat)), _coolDown(coolDown), _startTime(Time::Now())
+    {
+    }
 
     const IStatsAttribute& Stat() const { return *_stat; }
     float CoolDown() const { return _coolDown; }

@@ -32,7 +32,10 @@ private:
 class StatsConfigInstaller : public ComponentInstaller
 {
 public:
-    static void Describe(Type<StatsConfigInstaller>& type) { type.Field("_config", &StatsConfigInstaller::_config, Required); }
+    static void Describe(Type<StatsConfigInstaller>& type)
+    {
+        type.Field("_config", &StatsConfigInstaller::_config, Required);
+    }
     void InstallBindings() override { GetContainer().BindInstance(*_config); }
 
 private:

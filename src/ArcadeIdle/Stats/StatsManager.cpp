@@ -5,7 +5,8 @@
 namespace Implementations::Arcade
 {
 
-StatsManager::StatsManager(::Game::SaveSystem::SaveManager& saveManager, std::string id, std::vector<IStatsAttribute*> stats)
+StatsManager::StatsManager(::Game::SaveSystem::SaveManager& saveManager, std::string id,
+                           std::vector<IStatsAttribute*> stats)
     : StatList(std::move(stats)), _id(std::move(id)), _saveManager(saveManager)
 {
 }

@@ -17,7 +17,10 @@ public:
     }
 
     MultiplierStat() = default;
-    MultiplierStat(int level, float coolDown, float multiplier) : _level(level), _coolDown(coolDown), _multiplier(multiplier) {}
+    MultiplierStat(int level, float coolDown, float multiplier)
+        : _level(level), _coolDown(coolDown), _multiplier(multiplier)
+    {
+    }
 
     int Level() const override { return _level; }
     void SetLevel(int level) override { _level = level; }

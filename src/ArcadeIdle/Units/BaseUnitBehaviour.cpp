@@ -54,7 +54,8 @@ void BaseUnitBehaviour::ResetTarget()
 
 void BaseUnitBehaviour::TurnAlong(Vector3 direction) const
 {
-    TransformExtensions::LookInDirectionSmooth(GetTransform(), Vector3Extension::ExcludeY(direction), _rotationSpeed * Time::Delta());
+    TransformExtensions::LookInDirectionSmooth(GetTransform(), Vector3Extension::ExcludeY(direction),
+                                               _rotationSpeed * Time::Delta());
 }
 
 void BaseUnitBehaviour::BlendGaitToward(float velocity) const

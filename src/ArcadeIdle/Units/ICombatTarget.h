@@ -23,10 +23,16 @@ public:
 
     Vector3 BodyPosition() const { return Body().GetTransform().Position(); }
     bool CanBeFought() const { return GetHealth().CurrentHealth() > 0 && Body().IsActiveInHierarchy(); }
-    bool IsInReach(Vector3 from, float reach) const { return glm::distance(from, BodyPosition()) - BodyRadius() <= reach; }
+    bool IsInReach(Vector3 from, float reach) const
+    {
+        return glm::distance(from, BodyPosition()) - BodyRadius() <= reach;
+    }
 
     /// Health is whole, so the damage is truncated.
-    void TakeHit(float damage, GameObject& source) const { GetHealth().ChangeHealth(-static_cast<int>(damage), source); }
+    void TakeHit(float damage, GameObject& source) const
+    {
+        GetHealth().ChangeHealth(-static_cast<int>(damage), source);
+    }
 };
 
 } // namespace Implementations::Arcade

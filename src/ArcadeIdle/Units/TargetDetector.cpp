@@ -8,7 +8,8 @@ namespace Implementations::Arcade
 
 void TargetDetector::Describe(Type<TargetDetector>& type)
 {
-    type.Field("_detectionRadius", &TargetDetector::_detectionRadius).Field("_detectionMask", &TargetDetector::_detectionMask);
+    type.Field("_detectionRadius", &TargetDetector::_detectionRadius)
+        .Field("_detectionMask", &TargetDetector::_detectionMask);
 }
 
 bool TargetDetector::IsInRange(const ICombatTarget& target) const

@@ -9,7 +9,8 @@ void UnitData::Describe(Type<UnitData>& type)
 {
     type.Field("_stats", &UnitData::_stats, Required)
         .Field("_parameters", &UnitData::_parameters)
-        .Check([](const UnitData& data) { return data.GetStat<MaxHealthStat>() != nullptr && data.GetStat<DamageStat>() != nullptr; },
+        .Check([](const UnitData& data)
+               { return data.GetStat<MaxHealthStat>() != nullptr && data.GetStat<DamageStat>() != nullptr; },
                "a unit needs a MaxHealthStat and a DamageStat");
 }
 

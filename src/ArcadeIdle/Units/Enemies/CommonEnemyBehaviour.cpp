@@ -35,7 +35,8 @@ void CommonEnemyBehaviour::Awake()
 {
     const NavMeshMovement movement(Agent(), _rotationSpeed);
     _idleState = std::make_unique<AI::CommonEnemyIdleState>(*this, movement, _movementSpeed);
-    _chasingState = std::make_unique<AI::CommonEnemyChasingState>(*this, movement, _movementSpeed, _chasingRadius, _attackRadius);
+    _chasingState =
+        std::make_unique<AI::CommonEnemyChasingState>(*this, movement, _movementSpeed, _chasingRadius, _attackRadius);
     _attackState = std::make_unique<AI::CommonEnemyAttackState>(*this, _attackRate, _attackRadius, _ignoreStun);
     _stateMachine.ChangeState(IdleState());
 
@@ -78,7 +79,7 @@ void CommonEnemyBehaviour::ResetState()
     EnableAgent();
     _mainCollider->SetEnabled(true);
     Body().SetActive(true);
-    //REGISTER
+    // REGISTER
     OnSpawned.Invoke(*this);
 }
 
@@ -86,7 +87,8 @@ void CommonEnemyBehaviour::BlendAlertness(float value)
 {
     constexpr float Speed = 1.5f;
     _animatorRoutine.Stop();
-    _animatorRoutine = StartRoutine(AnimatorTools::SettingFloat(GetAnimator(), UnitParameters::TargetExist, value, Speed));
+    _animatorRoutine =
+        StartRoutine(AnimatorTools::SettingFloat(GetAnimator(), UnitParameters::TargetExist, value, Speed));
 }
 
 void CommonEnemyBehaviour::ReactToDamage()
@@ -110,7 +112,7 @@ Task<> CommonEnemyBehaviour::Die()
     GetAnimator().SetTrigger(UnitParameters::Dead);
     Agent().SetEnabled(false);
     _mainCollider->SetEnabled(false);
-    //UNREGISTER
+    // UNREGISTER
     co_await Delay(LyingMilliseconds);
     OnDestroyed.Invoke(*this);
 }

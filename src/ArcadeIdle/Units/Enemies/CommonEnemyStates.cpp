@@ -17,7 +17,8 @@ constexpr float RestSeconds = 1;
 } // namespace
 
 CommonEnemyIdleState::CommonEnemyIdleState(CommonEnemyBehaviour& enemy, NavMeshMovement movement, float returningSpeed)
-    : _enemy(enemy), _movement(std::move(movement)), _startPosition(enemy.BodyPosition()), _startRotation(enemy.GetTransform().Rotation()), _returningSpeed(returningSpeed)
+    : _enemy(enemy), _movement(std::move(movement)), _startPosition(enemy.BodyPosition()),
+      _startRotation(enemy.GetTransform().Rotation()), _returningSpeed(returningSpeed)
 {
 }
 
@@ -50,8 +51,10 @@ void CommonEnemyIdleState::Exit()
     _enemy.searchTarget = true;
 }
 
-CommonEnemyChasingState::CommonEnemyChasingState(CommonEnemyBehaviour& enemy, NavMeshMovement movement, float chasingSpeed, float chasingRadius, float attackRadius)
-    : _enemy(enemy), _movement(std::move(movement)), _startPoint(enemy.BodyPosition()), _chasingSpeed(chasingSpeed), _chasingRadius(chasingRadius), _attackRadius(attackRadius)
+CommonEnemyChasingState::CommonEnemyChasingState(CommonEnemyBehaviour& enemy, NavMeshMovement movement,
+                                                 float chasingSpeed, float chasingRadius, float attackRadius)
+    : _enemy(enemy), _movement(std::move(movement)), _startPoint(enemy.BodyPosition()), _chasingSpeed(chasingSpeed),
+      _chasingRadius(chasingRadius), _attackRadius(attackRadius)
 {
 }
 
@@ -95,8 +98,10 @@ void CommonEnemyChasingState::Exit()
     _movement.StopMovement();
 }
 
-CommonEnemyAttackState::CommonEnemyAttackState(CommonEnemyBehaviour& enemy, float attackRate, float attackRadius, bool ignoreStun)
-    : _enemy(enemy), _attackRate(attackRate), _attackRadius(attackRadius), _ignoreStun(ignoreStun), _attackBehaviour(enemy.GetAnimator(), enemy.EventsListener(), 1, attackRadius)
+CommonEnemyAttackState::CommonEnemyAttackState(CommonEnemyBehaviour& enemy, float attackRate, float attackRadius,
+                                               bool ignoreStun)
+    : _enemy(enemy), _attackRate(attackRate), _attackRadius(attackRadius), _ignoreStun(ignoreStun),
+      _attackBehaviour(enemy.GetAnimator(), enemy.EventsListener(), 1, attackRadius)
 {
 }
 

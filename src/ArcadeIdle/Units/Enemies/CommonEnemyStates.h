@@ -28,7 +28,8 @@ private:
 class CommonEnemyChasingState final : public BaseState
 {
 public:
-    CommonEnemyChasingState(CommonEnemyBehaviour& enemy, NavMeshMovement movement, float chasingSpeed, float chasingRadius, float attackRadius);
+    CommonEnemyChasingState(CommonEnemyBehaviour& enemy, NavMeshMovement movement, float chasingSpeed,
+                            float chasingRadius, float attackRadius);
 
     void Update() override;
     void Exit() override;

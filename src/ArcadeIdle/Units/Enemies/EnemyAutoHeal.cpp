@@ -35,7 +35,8 @@ void EnemyAutoHeal::OnDisable()
 bool EnemyAutoHeal::ShouldHeal() const
 {
     const Health& health = _enemy->GetHealth();
-    return !health.IsDead() && health.CurrentHealth() < health.MaxHealth() && _enemy->searchTarget && !_enemy->TargetExtist();
+    return !health.IsDead() && health.CurrentHealth() < health.MaxHealth() && _enemy->searchTarget &&
+           !_enemy->TargetExtist();
 }
 
 Task<> EnemyAutoHeal::StartHealing()

@@ -23,10 +23,12 @@ void PlayerBehaviour::Describe(Type<PlayerBehaviour>& type)
         .Field("_attackCurve", &PlayerBehaviour::_attackCurve, Required)
         .Field("_minMovementSpeed", &PlayerBehaviour::_minMovementSpeed)
         .Field("_dashSpeed", &PlayerBehaviour::_dashSpeed)
-        .Check([](const PlayerBehaviour& player) { return player._minMovementSpeed <= 1; }, "_minMovementSpeed is a fraction, and cannot be above 1");
+        .Check([](const PlayerBehaviour& player) { return player._minMovementSpeed <= 1; },
+               "_minMovementSpeed is a fraction, and cannot be above 1");
 }
 
-void PlayerBehaviour::Construct(InputManager& input, ::Game::SaveSystem::SaveManager& saveManager, BoostsManager& boostsManager)
+void PlayerBehaviour::Construct(InputManager& input, ::Game::SaveSystem::SaveManager& saveManager,
+                                BoostsManager& boostsManager)
 {
     _input = &input;
     _saveManager = &saveManager;
@@ -54,12 +56,14 @@ float PlayerBehaviour::Damage() const
 void PlayerBehaviour::Awake()
 {
     SetupHealth();
-    _attackBehaviour = std::make_unique<PlayerAttackBehaviour>(*this, GetAnimator(), EventsListener(), _attackCurve, ComboLength, _attackRadius);
+    _attackBehaviour = std::make_unique<PlayerAttackBehaviour>(*this, GetAnimator(), EventsListener(), _attackCurve,
+                                                               ComboLength, _attackRadius);
     GetHealth().OnDamageTaken.Subscribe(this, &PlayerBehaviour::ReactToDamage);
     GetHealth().OnOver.Subscribe(this, &PlayerBehaviour::Die);
 
     const NavMeshMovement movement(Agent(), _rotationSpeed);
-    _movementState = std::make_unique<PlayerMovementState>(*this, *_input, *_boostsManager, movement, _movementSpeed, _minMovementSpeed, _attackRadius);
+    _movementState = std::make_unique<PlayerMovementState>(*this, *_input, *_boostsManager, movement, _movementSpeed,
+                                                           _minMovementSpeed, _attackRadius);
     _dashState = std::make_unique<PlayerDashState>(*this, movement, _dashSpeed, _attackRadius);
     _combatState = std::make_unique<PlayerAttackState>(*this, *_input, *_attackBehaviour, _attackRadius);
     _stateMachine.ChangeState(MovementState());

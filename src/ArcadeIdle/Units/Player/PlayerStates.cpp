@@ -29,8 +29,11 @@ Vector3 OnTheGround(Vector2 axis)
 
 } // namespace
 
-PlayerMovementState::PlayerMovementState(PlayerBehaviour& player, InputManager& input, BoostsManager& boostsManager, NavMeshMovement movement, float movementSpeed, float minMovementSpeed, float attackRadius)
-    : _player(player), _input(input), _boostsManager(boostsManager), _movement(std::move(movement)), _movementSpeed(movementSpeed), _minMovementSpeed(minMovementSpeed), _attackRadius(attackRadius)
+PlayerMovementState::PlayerMovementState(PlayerBehaviour& player, InputManager& input, BoostsManager& boostsManager,
+                                         NavMeshMovement movement, float movementSpeed, float minMovementSpeed,
+                                         float attackRadius)
+    : _player(player), _input(input), _boostsManager(boostsManager), _movement(std::move(movement)),
+      _movementSpeed(movementSpeed), _minMovementSpeed(minMovementSpeed), _attackRadius(attackRadius)
 {
 }
 
@@ -104,7 +107,8 @@ void PlayerDashState::Finish(IState* next)
     GetStateMachine().ChangeState(next);
 }
 
-PlayerAttackState::PlayerAttackState(PlayerBehaviour& player, InputManager& inputManager, IAttackBehaviour& attackBehaviour, float attackRadius)
+PlayerAttackState::PlayerAttackState(PlayerBehaviour& player, InputManager& inputManager,
+                                     IAttackBehaviour& attackBehaviour, float attackRadius)
     : _player(player), _inputManager(inputManager), _attackBehaviour(attackBehaviour), _attackRadius(attackRadius)
 {
 }

@@ -10,7 +10,8 @@ namespace Implementations::Arcade
 class PlayerMovementState final : public BaseState
 {
 public:
-    PlayerMovementState(PlayerBehaviour& player, InputManager& input, BoostsManager& boostsManager, NavMeshMovement movement, float movementSpeed, float minMovementSpeed, float attackRadius);
+    PlayerMovementState(PlayerBehaviour& player, InputManager& input, BoostsManager& boostsManager,
+                        NavMeshMovement movement, float movementSpeed, float minMovementSpeed, float attackRadius);
 
     void Update() override;
     void Exit() override;
@@ -51,7 +52,8 @@ private:
 class PlayerAttackState final : public BaseState
 {
 public:
-    PlayerAttackState(PlayerBehaviour& player, InputManager& inputManager, IAttackBehaviour& attackBehaviour, float attackRadius);
+    PlayerAttackState(PlayerBehaviour& player, InputManager& inputManager, IAttackBehaviour& attackBehaviour,
+                      float attackRadius);
 
     void Enter() override { _exitWatch.Reset(); }
     void Update() override;
