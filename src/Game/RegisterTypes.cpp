@@ -5,6 +5,10 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterToolsTypes(types);
     RegisterWidgetTypes(types);
     RegisterMoneyTypes(types);
+    RegisterMenusTypes(types);
+    RegisterGuidesTypes(types);
+    RegisterLevelEndTypes(types);
+    RegisterHudTypes(types);
     RegisterWindowsTypes(types);
     RegisterBarsTypes(types);
     RegisterFpsCounterTypes(types);

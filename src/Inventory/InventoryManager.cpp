@@ -62,7 +62,7 @@ void InventoryManager::Deserialize(std::string_view text)
 
 void InventoryManager::PopulateSaveData(::Game::SaveSystem::SaveData&)
 {
-    _saveManager->Save(SaveKey, Serialize());
+    Save();
 }
 
 void InventoryManager::LoadFromSaveData(const ::Game::SaveSystem::SaveData&)

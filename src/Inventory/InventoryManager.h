@@ -7,7 +7,7 @@
 namespace Implementations::Inventory
 {
 
-/// Everything that the player owns. It never saves by itself.
+/// Everything that the player owns. Whoever changes it saves.
 class InventoryManager : public Object, public ::Game::SaveSystem::ISaveable
 {
 public:
@@ -30,6 +30,8 @@ public:
     std::string Serialize() const { return SerializeRecords(_items); }
     /// Throws `JsonError`, and changes nothing, when the text is damaged.
     void Deserialize(std::string_view text);
+    /// Writes the key file now.
+    void Save() const { _saveManager->Save(SaveKey, Serialize()); }
     void PopulateSaveData(::Game::SaveSystem::SaveData& record) override;
     void LoadFromSaveData(const ::Game::SaveSystem::SaveData& record) override;
 

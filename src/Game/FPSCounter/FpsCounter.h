@@ -13,9 +13,10 @@ public:
 
     int frameRange = 60;
 
-private:
+protected:
     void Update() override;
 
+private:
     std::vector<int> fpsBuffer;
     int fpsBufferIndex = 0;
     float _averageFps = 0;

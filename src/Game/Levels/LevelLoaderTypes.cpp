@@ -1,5 +1,6 @@
 #include "Game/Levels/LevelLoaderTypes.h"
 
+#include "Game/Levels/RewardedAdvert.h"
 #include "Game/UserParameters/UserParametersManager.h"
 
 void DelayedLevelLoader::Describe(Type<DelayedLevelLoader>& type)
@@ -75,15 +76,17 @@ void NextLevelLoaderRewarded::Describe(Type<NextLevelLoaderRewarded>& type)
 {
     type.Base<NextLevelLoader>()
         .Field("OnRewardedWatched", &NextLevelLoaderRewarded::OnRewardedWatched)
+        .Field("OnRewardedRejected", &NextLevelLoaderRewarded::OnRewardedRejected)
         .Field("_placement", &NextLevelLoaderRewarded::_placement);
 }
 
 Task<> NextLevelLoaderRewarded::Run()
 {
-    const Game::Levels::LevelManager& level = *_levelManager;
-    if (!co_await _advertisements->ShowRewarded(_placement, level.LevelNumber(), level.Config().AssetName(),
-                                                level.LevelLoopNumber(), level.LevelCount(), level.IsBossLevel()))
+    if (!co_await ShowRewardedAdvert(*_advertisements, _placement, *_levelManager))
+    {
+        OnRewardedRejected.Invoke();
         co_return;
+    }
     OnRewardedWatched.Invoke();
     co_await NextLevelLoader::Run();
 }

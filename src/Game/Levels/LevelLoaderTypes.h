@@ -130,6 +130,7 @@ public:
     }
 
     ActionList<> OnRewardedWatched;
+    ActionList<> OnRewardedRejected;
 
 private:
     Task<> Run() override;

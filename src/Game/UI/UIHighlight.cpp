@@ -2,76 +2,23 @@
 
 #include "Engine/Core/Application.h"
 
-#include <map>
-
 namespace Implementation::UI
 {
 
-namespace
-{
-
-/// How many highlights of each tag have been created.
-struct HighlightTags : Object
-{
-    static constexpr size_t Limit = 50;
-    std::map<std::string, int> _tags;
-};
-
-} // namespace
-
 void UIHighlight::Describe(Type<UIHighlight>& type)
 {
-    type.Field("_speed", &UIHighlight::_speed)
-        .Field("_target", &UIHighlight::_target, Required)
-        .Field("_range", &UIHighlight::_range)
-        .Field("_frequency", &UIHighlight::_frequency)
-        .Field("_startDelay", &UIHighlight::_startDelay)
-        .Field("_tag", &UIHighlight::_tag)
-        .Field("_offsetDifference", &UIHighlight::_offsetDifference)
-        .Field("_maxOffsets", &UIHighlight::_maxOffsets);
+    type.Base<PeriodicAnimation>().Field("_range", &UIHighlight::_range);
 }
 
-void UIHighlight::Awake()
+PeriodicAnimation::TagCounts& UIHighlight::Counts() const
 {
-    _startTimer.coolDown = _offsetDifference * static_cast<float>(TakeOffsetIndex()) + _startDelay;
-}
-
-void UIHighlight::Update()
-{
-    _startTimer.Tick(Time::Delta());
-    if (!_startTimer.Finished())
-        return;
-    _watch.Tick(Time::Delta());
-    if (!_lastRoutine.IsRunning() && _watch.Check(_frequency))
+    struct HighlightCounts : TagCounts
     {
-        _watch.Reset();
-        _lastRoutine = StartRoutine(Sweep());
-    }
+    };
+    return GetSystem<HighlightCounts>();
 }
 
-void UIHighlight::OnDisable()
-{
-    _lastRoutine.Stop();
-    _startTimer.Reset();
-    if (_target)
-        PlaceTarget(0);
-}
-
-int UIHighlight::TakeOffsetIndex() const
-{
-    auto& tags = GetSystem<HighlightTags>()._tags;
-    const auto known = tags.find(_tag);
-    const int count = known != tags.end() ? known->second : 0;
-    const int index = _maxOffsets == 0 ? count : count % _maxOffsets;
-
-    if (tags.size() > HighlightTags::Limit && index == 0)
-        tags.clear();
-    if (!_tag.empty())
-        ++tags[_tag];
-    return index;
-}
-
-Task<> UIHighlight::Sweep()
+Task<> UIHighlight::Play()
 {
     for (float progress = 0; progress < 1;)
     {
