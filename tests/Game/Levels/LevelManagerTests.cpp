@@ -125,7 +125,7 @@ TEST(LevelLoaders, ReportAndLoadWhatTheirKindSays)
 
 TEST(FirstLevels, ANewPlayerWinsThreeLosesTheFourthAndComesBackToIt)
 {
-    LevelGame game(Playthrough::Files{});
+    LevelGame game(Playthrough::Files{}, {}, LevelGame::EmptyRoom(4, ThreeSentinels));
     for (int number = 1; number <= 3; ++number)
     {
         ASSERT_EQ(game.Level().LevelNumber(), number);
