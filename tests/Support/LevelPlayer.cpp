@@ -64,6 +64,8 @@ void LevelPlayer::Begin(float seconds)
     _misses = 0;
     _reckless = false;
     _sight.emplace(_game.Hero(), _game.Level().RequireComponent<Game::Levels::Room>());
+    if (_attempts % 2 == 0)
+        _sight->BeWary();
     _lastFrame = Time::Frame() + static_cast<uint64_t>(seconds * Driver::FramesPerSecond);
     // A level plays the same every time, so each attempt must differ by itself.
     _game.RunFrames((_attempts - 1) * _random.Range(5, 20));

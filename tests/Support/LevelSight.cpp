@@ -109,7 +109,21 @@ void LevelSight::Look()
         if (isAlive && !health->IsImmortal() && std::abs(bounds.center.z) < bounds.extents.z + PlaneDepth)
             (isEnemy ? _targets : _props).push_back(Track(*collider, 0));
     }
+    if (_wary)
+        NoteDormantDangers();
     _lastLook = Time::Now();
+}
+
+void LevelSight::NoteDormantDangers()
+{
+    for (const DeathDealer* dealer : FindComponents<DeathDealer>(Inactive::Include))
+    {
+        const auto* collider = dealer->GetComponent<Collider>();
+        const auto* owner = dealer->GetGameObject().GetComponentInParent<Game::BaseEnemy>();
+        const bool isArmed = dealer->Damageable && dealer->GetGameObject().IsActiveInHierarchy();
+        if (collider != nullptr && !isArmed && (owner == nullptr || owner->IsActiveAndEnabled()))
+            _dangers.push_back(Track(*collider, 0));
+    }
 }
 
 bool LevelSight::IsClear(Vector2 from, Vector2 to, const Collider* goal) const

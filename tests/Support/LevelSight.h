@@ -21,6 +21,8 @@ public:
 
     LevelSight(const Player& hero, const Game::Levels::Room& room) : _hero(hero), _room(room) {}
 
+    /// Makes it shun also the places that are deadly only now and then, as a player does who has been caught there.
+    void BeWary() { _wary = true; }
     /// Once a frame.
     void Look();
 
@@ -48,6 +50,7 @@ private:
     Sighting Track(const Collider& collider, float berth) const;
     /// The places that the blade can get to, nearest first, up to the first that is wanted.
     std::vector<Vector2> Flood(Vector2 start, const std::function<bool(Vector2)>& isWanted) const;
+    void NoteDormantDangers();
     float ClearanceAt(Vector2 place, float time) const;
 
     Ref<const Player> _hero;
@@ -57,4 +60,5 @@ private:
     std::vector<Sighting> _dangers;
     std::vector<Sighting> _seenBefore;
     double _lastLook = 0;
+    bool _wary = false;
 };
