@@ -4,6 +4,8 @@ void RegisterArcadeIdleTypes(Engine::TypeRegistry& types)
 {
     RegisterDestinationsTypes(types);
     RegisterInteractionTypes(types);
+    RegisterQuestsTypes(types);
+    RegisterWorldDiscoveringTypes(types);
     RegisterItemsTypes(types);
     RegisterArcadeCombatTypes(types);
     RegisterArcadeLevelTypes(types);

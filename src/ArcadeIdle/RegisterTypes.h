@@ -8,6 +8,8 @@ void RegisterArcadeIdleTypes(Engine::TypeRegistry& types);
 // Its areas, each registered in its own folder.
 void RegisterDestinationsTypes(Engine::TypeRegistry& types);
 void RegisterInteractionTypes(Engine::TypeRegistry& types);
+void RegisterQuestsTypes(Engine::TypeRegistry& types);
+void RegisterWorldDiscoveringTypes(Engine::TypeRegistry& types);
 void RegisterItemsTypes(Engine::TypeRegistry& types);
 void RegisterArcadeCombatTypes(Engine::TypeRegistry& types);
 void RegisterArcadeLevelTypes(Engine::TypeRegistry& types);

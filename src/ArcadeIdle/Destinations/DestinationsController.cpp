@@ -1,9 +1,16 @@
 #include "ArcadeIdle/Destinations/DestinationsController.h"
 
+#include "ArcadeIdle/Units/Player/PlayerBehaviour.h"
+
 #include <limits>
 
 namespace Implementations::Arcade
 {
+
+void DestinationsController::Construct(PlayerBehaviour& player)
+{
+    _player = player.GetTransform();
+}
 
 void DestinationsController::RegisterDestination(IDestination& destination)
 {

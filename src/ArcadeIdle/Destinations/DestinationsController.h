@@ -12,6 +12,8 @@ class PlayerBehaviour;
 class DestinationsController : public Component
 {
 public:
+    void Construct(PlayerBehaviour& player);
+
     /// One without a key is ignored.
     void RegisterDestination(IDestination& destination);
     void UnregisterDestination(IDestination& destination);

@@ -1,7 +1,10 @@
 #include "ArcadeIdle/Level/LevelInstaller.h"
 
+#include "ArcadeIdle/Destinations/DestinationsController.h"
+#include "ArcadeIdle/Destinations/TargetPointer.h"
 #include "ArcadeIdle/Level/LevelManager.h"
 #include "ArcadeIdle/Navigation/NavMeshController.h"
+#include "ArcadeIdle/Quests/QuestsController.h"
 #include "ArcadeIdle/Stats/BoostsManager.h"
 #include "ArcadeIdle/Units/Player/PlayerBehaviour.h"
 
@@ -14,7 +17,10 @@ void LevelInstaller::Describe(Type<LevelInstaller>& type)
         .Field("_levelManager", &LevelInstaller::_levelManager, Required)
         .Field("_player", &LevelInstaller::_player, Required)
         .Field("_boostsManager", &LevelInstaller::_boostsManager, Required)
-        .Field("_navMeshController", &LevelInstaller::_navMeshController, Required);
+        .Field("_questsController", &LevelInstaller::_questsController, Required)
+        .Field("_destinationsController", &LevelInstaller::_destinationsController, Required)
+        .Field("_navMeshController", &LevelInstaller::_navMeshController, Required)
+        .Field("_targetPointer", &LevelInstaller::_targetPointer, Required);
 }
 
 void LevelInstaller::InstallBindings()
@@ -23,7 +29,10 @@ void LevelInstaller::InstallBindings()
     container.BindInstance(*_levelManager).NonLazy();
     container.BindInstance(*_player).NonLazy();
     container.BindInstance(*_boostsManager).NonLazy();
+    container.BindInstance(*_questsController).NonLazy();
+    container.BindInstance(*_destinationsController).NonLazy();
     container.BindInstance(*_navMeshController).NonLazy();
+    container.BindInstance(*_targetPointer).NonLazy();
 }
 
 } // namespace Implementations::Arcade

@@ -7,9 +7,12 @@ namespace Implementations::Arcade
 {
 
 class BoostsManager;
+class DestinationsController;
 class LevelManager;
 class NavMeshController;
 class PlayerBehaviour;
+class QuestsController;
+class TargetPointer;
 
 /// Binds the objects that the island has one of.
 class LevelInstaller : public ComponentInstaller
@@ -22,7 +25,10 @@ private:
     Ref<LevelManager> _levelManager;
     Ref<PlayerBehaviour> _player;
     Ref<BoostsManager> _boostsManager;
+    Ref<QuestsController> _questsController;
+    Ref<DestinationsController> _destinationsController;
     Ref<NavMeshController> _navMeshController;
+    Ref<TargetPointer> _targetPointer;
 };
 
 } // namespace Implementations::Arcade
