@@ -76,6 +76,30 @@ void LevelGame::LeaveBy(std::string_view button)
     WaitForLevel();
 }
 
+void LevelGame::WaitForClaim()
+{
+    for (int second = 0; second < 15 && !CanClick("Claim"); ++second)
+    {
+        CloseWindow();
+        Wait(1);
+    }
+}
+
+void LevelGame::GoOn()
+{
+    WaitForClaim();
+    LeaveBy("Claim");
+    CloseWindow();
+}
+
+void LevelGame::CloseWindow()
+{
+    if (!CanClick("Close"))
+        return;
+    Click("Close");
+    Wait(0.5f);
+}
+
 void LevelGame::Pull(Vector2 direction)
 {
     constexpr float Reach = 0.2f; // of the screen's width

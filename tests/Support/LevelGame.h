@@ -32,6 +32,10 @@ public:
     void StartLevel();
     /// Clicks the button when it shows, and waits for the level that it loads.
     void LeaveBy(std::string_view button);
+    /// After a win: runs until the reward can be claimed, and closes any window in the way.
+    void WaitForClaim();
+    /// After a win: claims the reward, and waits until the next level can be started.
+    void GoOn();
 
     /// With the finger down at `Thumb`: drags it for a full pull.
     void Pull(Vector2 direction);
@@ -42,6 +46,7 @@ public:
     void ExpectWithinDrawingBudget();
 
 private:
+    void CloseWindow();
     void CheckBounds();
 
     Ref<const FrameClock> _watchedRun;

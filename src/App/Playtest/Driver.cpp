@@ -232,6 +232,13 @@ void Driver::Foreground()
     Application::Current().SetPaused(false);
 }
 
+FrameStats Driver::DrawAndWait()
+{
+    const FrameStats stats = Draw();
+    _renderer->ReadPixels();
+    return stats;
+}
+
 FrameStats Driver::Shot(const std::string& file)
 {
     const FrameStats stats = Draw();

@@ -65,6 +65,8 @@ public:
     /// Closes the game and starts it again on the same data folder, `secondsAway` later by the wall clock.
     void Restart(int64_t secondsAway = 0);
 
+    /// Draws the current frame, and waits until the picture is there.
+    FrameStats DrawAndWait();
     /// Draws the current frame and saves it as a PNG file.
     FrameStats Shot(const std::string& file);
 

@@ -1,0 +1,114 @@
+#include "Support/LevelPlayer.h"
+#include "bench/Budgets.h"
+#include "bench/FrameRecorder.h"
+#include "bench/PhysicsFloor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace
+{
+
+constexpr int LevelCount = 20;
+
+/// The greatest of a figure over the levels, and where it was.
+struct Worst
+{
+    void Add(double figure, int number)
+    {
+        if (figure > value || level == 0)
+            *this = {figure, number};
+    }
+
+    std::string Named(std::string_view figure) const { return fmt::format("{} (worst: level {})", figure, level); }
+
+    double value = 0;
+    int level = 0;
+};
+
+void LevelFights(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        const double floor = PhysicsFloorMilliseconds();
+        Worst frameTime;
+        Worst allocations;
+        for (int number = 1; number <= LevelCount; ++number)
+        {
+            LevelGame game(number);
+            const FrameRecorder fight;
+            LevelPlayer(game).Play(40);
+            game.Wait(1); // The last ragdoll falls.
+            frameTime.Add(fight.Milliseconds(0.99), number);
+            allocations.Add(fight.Allocations(0.5), number);
+        }
+        Budgets::AtMost(frameTime.Named("a fight's frame, 99th percentile"), frameTime.value, 4 * floor, "ms");
+        Budgets::AtMost(allocations.Named("allocations in the median frame"), allocations.value, 0, "");
+    }
+}
+BENCHMARK(LevelFights)->Iterations(1);
+
+void LevelDrawing(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        Worst frameSeconds;
+        for (int number = 1; number <= LevelCount; ++number)
+        {
+            LevelGame game(number);
+            LevelPlayer(game).Play(2);
+            frameSeconds.Add(1 / DrawingRate(game), number);
+        }
+        Budgets::AtLeast(frameSeconds.Named("drawing at 540x960"), 1 / frameSeconds.value, 30, "fps");
+
+        LevelGame game(8);
+        game.Click("Store");
+        game.Wait(1);
+        Budgets::AtLeast("drawing the store over a level", DrawingRate(game), 30, "fps");
+    }
+}
+BENCHMARK(LevelDrawing)->Iterations(1);
+
+/// Without the log, which only the driver keeps.
+double HeapMegabytes(const Driver& game)
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd - game.LogText().capacity()) / (1 << 20);
+}
+
+/// Plays the cycle round and round. Loads 50 and 254 are of the same level, so that the two can be compared.
+void LevelChanges(benchmark::State& state)
+{
+    constexpr int FirstLook = 50;
+    constexpr int LastLook = FirstLook + 12 * (LevelCount - 3);
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        LevelGame game(1);
+        Worst change;
+        RunState early;
+        double earlyHeap = 0;
+        for (int load = 1; load <= LastLook; ++load)
+        {
+            if (!LevelPlayer(game).Win(30))
+                throw std::runtime_error(fmt::format("Level {} was not won", game.Level().Config().Number()));
+            game.WaitForClaim();
+            const FrameRecorder frames;
+            game.GoOn();
+            change.Add(frames.TotalMilliseconds(), game.Level().Config().Number());
+            if (load == FirstLook)
+            {
+                early = game.State();
+                earlyHeap = HeapMegabytes(game);
+            }
+        }
+        const auto growth = [](size_t from, size_t to) { return static_cast<double>(to) - static_cast<double>(from); };
+        Budgets::AtMost(change.Named("all frames of one level change"), change.value, 100, "ms");
+        Budgets::AtMost("growth from the 50th to the 254th level: heap", HeapMegabytes(game) - earlyHeap, 2, "MB");
+        Budgets::AtMost("the same: live objects", growth(early.liveObjects, game.State().liveObjects), 0, "");
+        Budgets::AtMost("the same: live tasks", growth(early.liveTasks, game.State().liveTasks), 0, "");
+    }
+}
+BENCHMARK(LevelChanges)->Iterations(1);
+
+} // namespace
