@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Inventory/InventoryManager.h"
+#include "Support/LevelPlayer.h"
+
+#include <gtest/gtest.h>
+
+/// The shipped interface over levels that are quickly won or lost: each is a bare room with one sentinel.
+class DuelGame : public LevelGame
+{
+public:
+    explicit DuelGame(int level, DriverSettings settings = {}) : DuelGame(SaveAtLevel(level), std::move(settings)) {}
+    explicit DuelGame(const Files& saves, DriverSettings settings = {}) : LevelGame(saves, std::move(settings), Rooms())
+    {
+    }
+
+    /// Both end with the panel up.
+    void Win()
+    {
+        StartLevel();
+        Throw({1, 0});
+        WaitForButton("Claim");
+    }
+
+    void Lose()
+    {
+        ASSERT_TRUE(LevelPlayer(*this).Lose());
+        WaitForButton("Retry");
+    }
+
+    void WaitForButton(std::string_view name)
+    {
+        ASSERT_TRUE(RunUntil([&] { return CanClick(name); })) << name;
+        Wait(0.4f);
+    }
+
+    /// Taps where the buttons are now, in turn and over and over.
+    void Hammer(std::initializer_list<std::string_view> names)
+    {
+        std::vector<Vector2> points;
+        for (const GameObject* object : Objects("Button"))
+        {
+            if (const auto point = ScreenPoint(*object); point && std::ranges::count(names, object->Name()) > 0)
+                points.insert(object->Name() == *names.begin() ? points.begin() : points.end(), *point);
+        }
+        ASSERT_EQ(points.size(), names.size());
+        for (size_t tap = 0; tap < 8; ++tap)
+            Tap(points[tap % points.size()]);
+    }
+
+    void ComeBack(int64_t secondsAway = 0)
+    {
+        Restart(secondsAway);
+        WaitForLevel();
+    }
+
+    int Owned(std::string_view id) const
+    {
+        return Service<Implementations::Inventory::InventoryManager>().GetItemAmount(id);
+    }
+
+    size_t Reported(std::string_view text) const { return AnalyticsLines(text).size(); }
+
+private:
+    static Files Rooms()
+    {
+        Files rooms;
+        for (int level = 1; level <= 20; ++level)
+            rooms.push_back(EmptyRoom(level, "- {template: Enemies/Sentinel, position: [1.5, 0, 0]}\n").front());
+        return rooms;
+    }
+};
