@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Inventory/InventoryManager.h"
-#include "Support/LevelPlayer.h"
+#include "Support/LevelGame.h"
 
 #include <gtest/gtest.h>
 
-/// The shipped interface over levels that are quickly won or lost: each is a bare room with one sentinel.
+/// The shipped interface over levels that are quickly won or lost: each is a bare room with one sentinel, and death
+/// overhead.
 class DuelGame : public LevelGame
 {
 public:
@@ -24,7 +25,10 @@ public:
 
     void Lose()
     {
-        ASSERT_TRUE(LevelPlayer(*this).Lose());
+        StartLevel();
+        Throw({0, 1});
+        Wait(0.25f);
+        Tap(Thumb);
         WaitForButton("Retry");
     }
 
@@ -62,11 +66,16 @@ public:
     size_t Reported(std::string_view text) const { return AnalyticsLines(text).size(); }
 
 private:
+    static constexpr const char* Contents = R"(
+- {template: Enemies/Sentinel, position: [1.5, 0, 0]}
+- {name: Doom, position: [0, 9.5, 0], layer: Trigger, BoxCollider: {size: [10, 11, 2], isTrigger: true}, DeathDealer: {}}
+)";
+
     static Files Rooms()
     {
         Files rooms;
         for (int level = 1; level <= 20; ++level)
-            rooms.push_back(EmptyRoom(level, "- {template: Enemies/Sentinel, position: [1.5, 0, 0]}\n").front());
+            rooms.push_back(EmptyRoom(level, Contents).front());
         return rooms;
     }
 };

@@ -1,4 +1,4 @@
-#include "DuelGame.h"
+#include "Game/UI/DuelGame.h"
 #include "Game/UserParameters/UserParametersManager.h"
 #include "Support/EmptyLevels.h"
 
@@ -105,7 +105,7 @@ TEST(LevelEnd, ABossPaysByItselfAndItsShardsAreClaimedOnce)
 TEST(LevelEnd, ABossGivesGemsToWhoOwnsEveryHero)
 {
     DriverSettings settings;
-    settings.options.debugPanel = true;
+    settings.debugPanel = true;
     DuelGame game(BossLevel, settings);
     game.Click("OpenDebug");
     game.WaitForButton("GetSkins");

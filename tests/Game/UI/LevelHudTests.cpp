@@ -1,5 +1,5 @@
 #include "Advertisements/Consent/UserConsentManager.h"
-#include "DuelGame.h"
+#include "Game/UI/DuelGame.h"
 #include "Engine/Host/Links.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
@@ -12,7 +12,7 @@ namespace
 TEST(LevelHud, TheAimLineFollowsThePullAndTheKillBarTicksOffAKind)
 {
     LevelGame game(3, {}, LevelGame::EmptyRoom(3, R"(
-- {template: Enemies/Guard, position: [-4.3, 9, 0], active: false}
+- {template: Enemies/Thrower, position: [-4.3, 9, 0], active: false}
 - {template: Enemies/Sentinel, position: [4, 0, 0]}
 - {template: Enemies/Sentinel, position: [0.5, 0, 0]}
 )"));
@@ -167,7 +167,7 @@ TEST(LevelMenus, TheDebugPanelNeedsItsFlagAndLoadsOnlyALevelsNumber)
     EXPECT_FALSE(DuelGame(3).CanClick("OpenDebug"));
 
     DriverSettings settings;
-    settings.options.debugPanel = true;
+    settings.debugPanel = true;
     DuelGame game(3, settings);
     game.Click("OpenDebug");
     game.WaitForButton("GetGems");
