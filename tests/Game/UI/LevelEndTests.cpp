@@ -1,3 +1,4 @@
+#include "Engine/UI/Image.h"
 #include "Game/UI/DuelGame.h"
 #include "Game/UserParameters/UserParametersManager.h"
 #include "Support/EmptyLevels.h"
@@ -50,6 +51,18 @@ TEST(LevelEnd, AnAdvertClosedEarlyPaysNothingAndLeavesTheClaimOpen)
     EXPECT_EQ(game.Owned("coins"), reward);
 }
 
+TEST(LevelEnd, AnInterstitialComesBetweenLevelsOnceItsCoolDownIsOver)
+{
+    DuelGame game(3, WithStandIns(AdvertMode::Manual));
+    game.Wait(40);
+    game.Win();
+    game.Click("Claim");
+    game.LeaveBy("Close");
+    EXPECT_TRUE(game.Sees("Level 4"));
+    game.Lose();
+    game.LeaveBy("Retry");
+}
+
 TEST(LevelEnd, TheSecondLossOfALevelOffersTheSkip)
 {
     DuelGame game(3);
@@ -88,7 +101,11 @@ TEST(LevelEnd, ABossPaysByItselfAndItsShardsAreClaimedOnce)
 {
     DuelGame game(BossLevel);
     const int reward = LevelCoins(game);
-    game.Win();
+    game.StartLevel();
+    game.Throw({1, 0});
+    game.Until("Boss defeated");
+    EXPECT_FALSE(game.Find("BossCoins").GetComponentsInChildren<Image>().empty());
+    game.WaitForButton("Claim");
     EXPECT_EQ(game.Owned("coins"), reward);
     const std::vector<std::string> offered = game.Service<UserParametersManager>().cachedShardsToDrop;
     ASSERT_EQ(offered.size(), 3u);
@@ -97,7 +114,8 @@ TEST(LevelEnd, ABossPaysByItselfAndItsShardsAreClaimedOnce)
 
     game.ComeBack();
     const std::vector shards{game.Owned(offered[0]), game.Owned(offered[1]), game.Owned(offered[2])};
-    EXPECT_TRUE(shards == std::vector({3, 0, 0}) || shards == std::vector({0, 2, 0}) || shards == std::vector({0, 0, 1}));
+    EXPECT_TRUE(shards == std::vector({3, 0, 0}) || shards == std::vector({0, 2, 0}) ||
+                shards == std::vector({0, 0, 1}));
     EXPECT_EQ(game.Owned("coins"), reward);
     EXPECT_EQ(game.Level().LevelNumber(), BossLevel + 1);
 }

@@ -1,8 +1,8 @@
 #include "Advertisements/Consent/UserConsentManager.h"
-#include "Game/UI/DuelGame.h"
 #include "Engine/Host/Links.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
+#include "Game/UI/DuelGame.h"
 #include "Game/UI/UIToggle.h"
 #include "SaveSystem/SaveData.h"
 

@@ -1,5 +1,5 @@
-#include "Game/Store/EconomyWorld.h"
 #include "Assets/Installers.h"
+#include "Game/Store/EconomyWorld.h"
 #include "Game/UI/Bars/ProgressBar.h"
 #include "Game/UI/Menus/MessageBox.h"
 #include "Game/UI/Money/MoneyClaimFX.h"
@@ -104,7 +104,8 @@ TEST_F(MoneyAndWindows, AWindowIsHandedBackByWhateverHidesIt)
 
 TEST_F(MoneyAndWindows, AMessageBoxOutlastsItsSceneAndAnswersOnlyItsLastShowing)
 {
-    world.Load("[{name: Box, Canvas: {}, MessageBox: {_container: ./Dialog}, children: [{name: Dialog, active: false}]}]");
+    world.Load(
+        "[{name: Box, Canvas: {}, MessageBox: {_container: ./Dialog}, children: [{name: Dialog, active: false}]}]");
     world.Load("[{name: Elsewhere}]");
     auto& box = world.Find<MessageBox>("Box");
     const Task<MessageBoxResult> replaced = box.Show();
