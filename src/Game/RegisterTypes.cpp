@@ -24,6 +24,10 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterProjectilesTypes(types);
     RegisterEnemyEffectsTypes(types);
     RegisterEnemyAudioTypes(types);
+    RegisterLegacyEnemyTypes(types);
+    RegisterPropsTypes(types);
+    RegisterRopeTypes(types);
+    RegisterTrapsTypes(types);
     RegisterLevelsTypes(types);
     RegisterTokensTypes(types);
     RegisterBehavioursTypes(types);

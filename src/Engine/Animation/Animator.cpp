@@ -174,7 +174,9 @@ float* Animator::FindParameter(std::string_view name, ParameterKind kind)
     Prepare();
     for (size_t index = 0; const auto& [known, parameter] : _controller->Parameters())
     {
-        if (parameter.kind == kind && known == name)
+        // A trigger is a bool that a transition clears, and may be set as one.
+        const bool triggerAsBool = parameter.kind == ParameterKind::Trigger && kind == ParameterKind::Bool;
+        if ((parameter.kind == kind || triggerAsBool) && known == name)
             return &_parameters[index];
         ++index;
     }

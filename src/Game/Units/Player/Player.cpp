@@ -1,6 +1,7 @@
 #include "Game/Units/Player/Player.h"
 
 #include "Game/Levels/LevelManager.h"
+#include "Game/Units/Enemies/Legacy/EnemyDetector.h"
 #include "Game/Units/Health/DeathDealer.h"
 #include "Game/Units/Health/HumanoidRagdoll.h"
 #include "Game/Units/Player/PlayerController.h"
@@ -13,6 +14,7 @@ void Player::Describe(Type<Player>& type)
         .Field("_ragdoll", &Player::_ragdoll, Required)
         .Field("_controller", &Player::_controller, Required)
         .Field("_movement", &Player::_movement, Required)
+        .Field("_enemyDetector", &Player::_enemyDetector)
         .Field("_weaponChanger", &Player::_weaponChanger, Required)
         .Field("_playerCenterTransform", &Player::_playerCenterTransform, Required);
 }

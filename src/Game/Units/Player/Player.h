@@ -5,6 +5,7 @@
 #include "Engine/Physics/Collision.h"
 #include "Game/Units/Health/IHealth.h"
 
+class EnemyDetector;
 class HumanoidRagdoll;
 class PlayerController;
 class PlayerData;
@@ -29,6 +30,7 @@ public:
 
     const PlayerData& Data() const { return *_data; }
     PlayerController& Controller() const { return *_controller; }
+    EnemyDetector& GetEnemyDetector() const { return *_enemyDetector; }
     PlayerMovement& GetPlayerMovement() const { return *_movement; }
     Implementations::PlayerWeaponChanger& WeaponChanger() const { return *_weaponChanger; }
     Transform& PlayerCenterTransform() const { return *_playerCenterTransform; }
@@ -57,6 +59,7 @@ private:
     Ref<HumanoidRagdoll> _ragdoll;
     Ref<PlayerController> _controller;
     Ref<PlayerMovement> _movement;
+    Ref<EnemyDetector> _enemyDetector;
     Ref<Implementations::PlayerWeaponChanger> _weaponChanger;
     Ref<Transform> _playerCenterTransform;
 
