@@ -102,7 +102,8 @@ void Enemy::ToggleFireTransformFX(bool isActive, Vector3 direction) const
     if (!_fireballParticles)
         return;
     _fireballParticles->SetActive(isActive);
-    if (auto* particles = _fireballParticles->GetComponentInChildren<ParticleSystem>(); isActive && particles != nullptr)
+    if (auto* particles = _fireballParticles->GetComponentInChildren<ParticleSystem>();
+        isActive && particles != nullptr)
         particles->Play();
     _fireballParticles->GetTransform().SetRotation(LookRotation(direction));
 }
