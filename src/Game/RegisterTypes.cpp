@@ -32,6 +32,11 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterTokensTypes(types);
     RegisterBehavioursTypes(types);
     RegisterStoreTypes(types);
+    RegisterStoreCellTypes(types);
+    RegisterStoreTabTypes(types);
+    RegisterRouletteTypes(types);
+    RegisterPreviewTypes(types);
+    RegisterSkinTypes(types);
     RegisterUserParametersTypes(types);
     RegisterSystemsTypes(types);
     RegisterPlayerTypes(types);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Audio/AudioPlayer.h"
+#include "Game/Audio/DeathCry.h"
 
 class Player;
 class PlayerMovement;
@@ -9,13 +10,10 @@ class Throwblade;
 namespace Implementations::Audio
 {
 
-class PlayerAudioPlayer : public SimpleAudioPlayer
+class PlayerAudioPlayer : public SimpleAudioPlayer, public DeathCry
 {
 public:
     static void Describe(Type<PlayerAudioPlayer>& type);
-
-    /// A hero skin's own death cry; empty for the usual one.
-    std::string deathKey;
 
 private:
     void OnEnable() override;
