@@ -135,8 +135,8 @@ const UIContentService::Contract* UIContentService::GetContentHandler(const Purc
 
 bool UIContentService::NamesKnownClasses(const UIContentService& service)
 {
-    return std::ranges::all_of(service._contentHandlers, [](const auto& entry)
-                               { return GetSystem<TypeRegistry>().All().contains(entry.first); });
+    return std::ranges::all_of(service._contentHandlers,
+                               [](const auto& entry) { return GetSystem<TypeRegistry>().All().contains(entry.first); });
 }
 
 } // namespace Implementations::UI
