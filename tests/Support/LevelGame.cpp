@@ -3,6 +3,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Game/Levels/Room.h"
 #include "Game/Loading/LevelsLoadingManager.h"
+#include "Inventory/InventoryManager.h"
 #include "SaveSystem/SaveData.h"
 #include "Support/IgnoredLeaks.h"
 
@@ -54,6 +55,17 @@ void LevelGame::WaitForLevel()
     if (!RunUntil(isReady, 30))
         throw DriverError("no level was loaded\n" + LogText());
     Wait(0.5f);
+}
+
+void LevelGame::ComeBack(int64_t secondsAway)
+{
+    Restart(secondsAway);
+    WaitForLevel();
+}
+
+int LevelGame::Owned(std::string_view itemId) const
+{
+    return Service<Implementations::Inventory::InventoryManager>().GetItemAmount(itemId);
 }
 
 void LevelGame::StartLevel()

@@ -24,10 +24,13 @@ public:
 
     Game::Levels::LevelManager& Level() const { return Service<Game::Levels::LevelManager>(); }
     Player& Hero() const { return Service<Player>(); }
+    int Owned(std::string_view itemId) const;
     Throwblade& Blade() const { return *Ref(Hero().GetPlayerMovement().GetThrowblade()); }
 
     /// Runs until a level that has not been started stands ready.
     void WaitForLevel();
+    /// Restarts the game, and waits for its level.
+    void ComeBack(int64_t secondsAway = 0);
     /// Taps the start, unless the level has started.
     void StartLevel();
     /// Clicks the button when it shows, and waits for the level that it loads.

@@ -52,17 +52,6 @@ public:
             Tap(points[tap % points.size()]);
     }
 
-    void ComeBack(int64_t secondsAway = 0)
-    {
-        Restart(secondsAway);
-        WaitForLevel();
-    }
-
-    int Owned(std::string_view id) const
-    {
-        return Service<Implementations::Inventory::InventoryManager>().GetItemAmount(id);
-    }
-
     size_t Reported(std::string_view text) const { return AnalyticsLines(text).size(); }
 
 private:
