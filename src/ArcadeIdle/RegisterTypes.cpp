@@ -13,4 +13,5 @@ void RegisterArcadeIdleTypes(Engine::TypeRegistry& types)
     RegisterArcadeRespawningTypes(types);
     RegisterArcadeStatsTypes(types);
     RegisterArcadeUnitsTypes(types);
+    RegisterArcadeUITypes(types);
 }

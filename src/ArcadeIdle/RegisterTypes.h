@@ -17,3 +17,4 @@ void RegisterArcadeNavigationTypes(Engine::TypeRegistry& types);
 void RegisterArcadeRespawningTypes(Engine::TypeRegistry& types);
 void RegisterArcadeStatsTypes(Engine::TypeRegistry& types);
 void RegisterArcadeUnitsTypes(Engine::TypeRegistry& types);
+void RegisterArcadeUITypes(Engine::TypeRegistry& types);

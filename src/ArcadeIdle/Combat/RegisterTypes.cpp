@@ -1,5 +1,6 @@
 #include "ArcadeIdle/Combat/DamageEffect.h"
 #include "ArcadeIdle/Combat/DestroyableObject.h"
+#include "ArcadeIdle/Combat/UnitDeathReward.h"
 #include "Engine/Content/TypeRegistry.h"
 
 void RegisterArcadeCombatTypes(TypeRegistry& types)
@@ -7,4 +8,5 @@ void RegisterArcadeCombatTypes(TypeRegistry& types)
     using namespace Implementations::Arcade;
     types.Add<DamageEffect>();
     types.Add<DestroyableObject>();
+    types.Add<UnitDeathReward>();
 }

@@ -1,5 +1,6 @@
 #include "ArcadeIdle/Level/LevelInstaller.h"
 
+#include "ArcadeIdle/Cameras/CameraController.h"
 #include "ArcadeIdle/Destinations/DestinationsController.h"
 #include "ArcadeIdle/Destinations/TargetPointer.h"
 #include "ArcadeIdle/Level/LevelManager.h"
@@ -19,6 +20,7 @@ void LevelInstaller::Describe(Type<LevelInstaller>& type)
         .Field("_boostsManager", &LevelInstaller::_boostsManager, Required)
         .Field("_questsController", &LevelInstaller::_questsController, Required)
         .Field("_destinationsController", &LevelInstaller::_destinationsController, Required)
+        .Field("_cameraController", &LevelInstaller::_cameraController, Required)
         .Field("_navMeshController", &LevelInstaller::_navMeshController, Required)
         .Field("_targetPointer", &LevelInstaller::_targetPointer, Required);
 }
@@ -31,6 +33,7 @@ void LevelInstaller::InstallBindings()
     container.BindInstance(*_boostsManager).NonLazy();
     container.BindInstance(*_questsController).NonLazy();
     container.BindInstance(*_destinationsController).NonLazy();
+    container.BindInstance(*_cameraController).NonLazy();
     container.BindInstance(*_navMeshController).NonLazy();
     container.BindInstance(*_targetPointer).NonLazy();
 }

@@ -6,6 +6,11 @@
 namespace Implementations::Arcade
 {
 
+namespace Cameras
+{
+class CameraController;
+}
+
 class BoostsManager;
 class DestinationsController;
 class LevelManager;
@@ -27,6 +32,7 @@ private:
     Ref<BoostsManager> _boostsManager;
     Ref<QuestsController> _questsController;
     Ref<DestinationsController> _destinationsController;
+    Ref<Cameras::CameraController> _cameraController;
     Ref<NavMeshController> _navMeshController;
     Ref<TargetPointer> _targetPointer;
 };

@@ -16,7 +16,7 @@ void Ground::Awake()
     constexpr float StripWidth = 0.5f;
     constexpr float Thickness = 1;
 
-    const auto strips = static_cast<int>((_outline->Max().y - _outline->Min().y) / StripWidth + 0.5f);
+    const int strips = RoundToInt((_outline->Max().y - _outline->Min().y) / StripWidth);
     for (int strip = 0; strip < strips; ++strip)
     {
         const float z = _outline->Min().y + (static_cast<float>(strip) + 0.5f) * StripWidth;

@@ -11,7 +11,7 @@ namespace
 constexpr const char* LandModels = R"(
 Bay: !Outline {rounding: 0, points: [[-5, -5], [-5, 5], [-2, 5], [-2, 0], [2, 0], [2, 5], [5, 5], [5, -5]]}
 Road: !Outline {width: 2, points: [[-5, -3], [5, -3]]}
-Land: !Model {parts: [{shape: Land, outline: Test/Bay, color: white, slope: {bands: [{out: 1, y: -1}]}}]}
+Land: !Model {parts: [{shape: Land, outline: {points: [[0, 5], [5, -5], [-5, -5]]}, color: white, slope: {bands: [{out: 1, y: -1}]}}]}
 Stones: !Model {parts: [{size: 0.001, scatter: 40, outline: Test/Bay, avoid: [Test/Road]}]}
 )";
 
@@ -19,7 +19,7 @@ TEST(Land, IsSolidInsideItsOutlineAndNowhereElse)
 {
     TestWorld world;
     world.Content().Write("models/Test.yaml", LandModels);
-    world.Load("[{position: [0, 2, 0], Ground: {outline: Test/Bay}}]");
+    world.Load("[{name: Isle, position: [0, 2, 0], Ground: {outline: Test/Bay}}]");
     world.RunFrames(2);
 
     const auto groundAt = [](float x, float z)

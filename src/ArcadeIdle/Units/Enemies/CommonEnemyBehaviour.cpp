@@ -1,5 +1,6 @@
 #include "ArcadeIdle/Units/Enemies/CommonEnemyBehaviour.h"
 
+#include "ArcadeIdle/Destinations/DestinationsController.h"
 #include "ArcadeIdle/Level/LevelManager.h"
 #include "ArcadeIdle/Navigation/NavMeshController.h"
 #include "ArcadeIdle/Units/Enemies/CommonEnemyStates.h"
@@ -23,9 +24,11 @@ void CommonEnemyBehaviour::Describe(Type<CommonEnemyBehaviour>& type)
         .Field("_attackRate", &CommonEnemyBehaviour::_attackRate);
 }
 
-void CommonEnemyBehaviour::Construct(LevelManager& levelManager, NavMeshController& navMeshController)
+void CommonEnemyBehaviour::Construct(LevelManager& levelManager, DestinationsController& destinationsController,
+                                     NavMeshController& navMeshController)
 {
     _levelManager = levelManager;
+    _destinationsController = destinationsController;
     _navMeshController = navMeshController;
     _statsManager = std::make_unique<EnemyStatsManager>(_level, Data().Stats());
     Agent().SetEnabled(false);
@@ -79,7 +82,9 @@ void CommonEnemyBehaviour::ResetState()
     EnableAgent();
     _mainCollider->SetEnabled(true);
     Body().SetActive(true);
-    // REGISTER
+    // A living enemy is filed already.
+    _destinationsController->UnregisterDestination(*this);
+    _destinationsController->RegisterDestination(*this);
     OnSpawned.Invoke(*this);
 }
 
@@ -112,7 +117,7 @@ Task<> CommonEnemyBehaviour::Die()
     GetAnimator().SetTrigger(UnitParameters::Dead);
     Agent().SetEnabled(false);
     _mainCollider->SetEnabled(false);
-    // UNREGISTER
+    _destinationsController->UnregisterDestination(*this);
     co_await Delay(LyingMilliseconds);
     OnDestroyed.Invoke(*this);
 }

@@ -22,7 +22,8 @@ class CommonEnemyBehaviour : public BaseUnitBehaviour, public IRespawnable, publ
 {
 public:
     static void Describe(Type<CommonEnemyBehaviour>& type);
-    void Construct(LevelManager& levelManager, NavMeshController& navMeshController);
+    void Construct(LevelManager& levelManager, DestinationsController& destinationsController,
+                   NavMeshController& navMeshController);
 
     GameObject& Body() const override { return GetGameObject(); }
     void ResetState() override;
