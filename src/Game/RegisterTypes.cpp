@@ -21,6 +21,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterSnakeTypes(types);
     RegisterEnemiesTypes(types);
     RegisterSentinelsTypes(types);
+    RegisterFrogTypes(types);
     RegisterProjectilesTypes(types);
     RegisterEnemyEffectsTypes(types);
     RegisterEnemyAudioTypes(types);

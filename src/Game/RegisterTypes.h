@@ -25,6 +25,7 @@ void RegisterBrennixTypes(Engine::TypeRegistry& types);
 void RegisterSnakeTypes(Engine::TypeRegistry& types);
 void RegisterEnemiesTypes(Engine::TypeRegistry& types);
 void RegisterSentinelsTypes(Engine::TypeRegistry& types);
+void RegisterFrogTypes(Engine::TypeRegistry& types);
 void RegisterProjectilesTypes(Engine::TypeRegistry& types);
 void RegisterEnemyEffectsTypes(Engine::TypeRegistry& types);
 void RegisterEnemyAudioTypes(Engine::TypeRegistry& types);

@@ -16,3 +16,11 @@ for turn in 0 1 2 3 4 5; do
     whoosh "$(calc "0.17 * $turn")" $((-2 * turn)) 0.2 500 1500
 done
 save boomerang-whirl 10
+
+struck 0 0 0.12 sine 150/260
+wood 0 -8 0.06 240
+save frog-hop
+
+layer 0 0 synth 1.1 sawtooth 90:360 gain -12 lowpass 900 tremolo 17 85 fade q 0.1 1.1 0.05
+layer 0 -12 synth 1.1 whitenoise gain -12 highpass 4000 fade q 0.3 1.1 0.05
+save frog-swell 10

@@ -19,12 +19,15 @@ namespace Game::Effects
 
 void EnemyDeathParticles::Describe(Type<EnemyDeathParticles>& type)
 {
-    type.Field("_enemy", &EnemyDeathParticles::_enemy, Required).Field("_particles", &EnemyDeathParticles::_particles);
+    type.Field("_enemy", &EnemyDeathParticles::_enemy, Required)
+        .Field("_particles", &EnemyDeathParticles::_particles)
+        .Field("_endingParticles", &EnemyDeathParticles::_endingParticles);
 }
 
 void EnemyDeathParticles::Awake()
 {
     _enemy->OnDeath.Subscribe(this, [this] { ReloadParticles(_particles); });
+    _enemy->OnDeath.Subscribe(this, [this] { StopParticles(_endingParticles); });
 }
 
 void EnemyDeathMonocromeFX::Describe(Type<EnemyDeathMonocromeFX>& type)

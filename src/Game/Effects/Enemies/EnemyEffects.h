@@ -26,7 +26,7 @@ private:
 namespace Game::Effects
 {
 
-/// Plays particles when an enemy dies.
+/// Plays particles when an enemy dies, and stops those that belong to its life.
 class EnemyDeathParticles final : public ParticlesController
 {
 public:
@@ -37,6 +37,7 @@ private:
 
     Ref<BaseEnemy> _enemy;
     std::vector<Ref<ParticleSystem>> _particles;
+    std::vector<Ref<ParticleSystem>> _endingParticles;
 };
 
 /// Drains the colour from a dead enemy, in real time.

@@ -70,7 +70,7 @@ void BaseEnemyPatrolState::Move()
 
     // It slows over the last unit, and only turns while the target is beside or behind it.
     const float pace = Clamp01(glm::dot(target - start, transform.Forward()));
-    _movementBehaviour.MoveToPoint(target, pace * _enemy->Speed() * Time::Delta());
+    _movementBehaviour.MoveToPoint(target, pace * Speed() * Time::Delta());
     TransformExtensions::LookTargetSmooth(transform, target, _rotationSpeed * Time::Delta());
     _enemy->GetAnimator().SetFloat(AnimationParametersNames::MovementVelocity, pace, DampTime, Time::Delta());
 

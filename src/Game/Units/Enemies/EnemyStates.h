@@ -53,6 +53,7 @@ public:
 
 protected:
     virtual void Move();
+    virtual float Speed() const { return _enemy->Speed(); }
     void NextPoint();
 
     Ref<BaseEnemy> _enemy;
