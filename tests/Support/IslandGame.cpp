@@ -154,7 +154,7 @@ void IslandGame::Gather()
     Wait(0.5f);
 }
 
-void IslandGame::CheckBounds()
+void IslandGame::CheckBounds() const
 {
     const LayerMask land = LayerMask::Of(NameToLayer("Environment"));
     for (const Ref<BaseUnitBehaviour>& unit : Service<LevelManager>().GetAllUnits())

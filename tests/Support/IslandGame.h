@@ -43,7 +43,6 @@ public:
     bool Defeat(const Implementations::Arcade::ICombatTarget& target);
     /// Walks over the loot that lies about.
     void Gather();
-
-private:
-    void CheckBounds();
+    /// Walking and fighting do this all along.
+    void CheckBounds() const;
 };

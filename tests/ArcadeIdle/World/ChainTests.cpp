@@ -179,6 +179,47 @@ TEST(IslandChain, ANewcomerOpensTheMeadowInTwoPayments)
     EXPECT_EQ(game.AnalyticsLines("Arcade_Idle").size(), 1U);
 }
 
+TEST(IslandChain, TheHeroFightsIsHealedFallsAndComesBackAtTheCheckpoint)
+{
+    IslandGame game({.tokens = {"region_meadow", "region_grove"}, .keys = {{"CheckpointsData", "grove"}}});
+    const Vector3 checkpoint = game.Find("Grove").FindDescendant("Checkpoint")->GetTransform().Position();
+    EXPECT_LT(glm::distance(game.HeroPosition(), checkpoint), 0.5f);
+    const IHealth& health = game.Hero().GetHealth();
+    int dashes = 0;
+    game.Hero().OnDash.Subscribe(&game, [&] { ++dashes; });
+
+    const auto lancers = game.Find("Grove").GetComponentsInChildren<CommonEnemyBehaviour>();
+    ASSERT_TRUE(game.Defeat(*lancers.front()));
+    EXPECT_GT(dashes, 0);
+    EXPECT_LT(health.CurrentHealth(), health.MaxHealth());
+    ASSERT_TRUE(game.WalkTo(game.First<HealZone>().GetTransform().Position()));
+    EXPECT_TRUE(game.RunUntil([&] { return health.CurrentHealth() == health.MaxHealth(); }));
+
+    game.WalkTo(lancers.back()->BodyPosition(), 1.5f);
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Hero().CanBeFought(); }, 40));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Hero().CanBeFought(); }));
+    EXPECT_LT(glm::distance(game.HeroPosition(), checkpoint), 0.5f);
+
+    for (const CommonEnemyBehaviour* lancer : lancers)
+        ASSERT_TRUE(game.Defeat(*lancer));
+    game.Gather();
+    EXPECT_GT(game.Coins(), 0);
+    EXPECT_TRUE(game.RunUntil([&] { return std::ranges::all_of(lancers, &ICombatTarget::CanBeFought); }));
+}
+
+TEST(IslandChain, NobodyWalksIntoTheSeaOrOverABridgeThatIsNotThere)
+{
+    IslandGame game({.tokens = {"quest_crate"}});
+    for (const Vector2& way : {Vector2(0.5f, 0.95f), Vector2(0.95f, 0.7f), Vector2(0.52f, 0.4f), Vector2(0.05f, 0.55f)})
+    {
+        game.Press({0.5f, 0.7f});
+        game.Drag(way);
+        game.Wait(4);
+        game.Release();
+        game.CheckBounds();
+    }
+}
+
 /// With ISLAND_FILM set to a folder, it keeps a picture of each quest's start and end there.
 TEST(LongIslandChain, IsPlayedToItsEndWithRestartsAlongIt)
 {
