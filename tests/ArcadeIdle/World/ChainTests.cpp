@@ -191,7 +191,8 @@ TEST(IslandChain, TheHeroFightsIsHealedFallsAndComesBackAtTheCheckpoint)
     const auto lancers = game.Find("Grove").GetComponentsInChildren<CommonEnemyBehaviour>();
     ASSERT_TRUE(game.Defeat(*lancers.front()));
     EXPECT_GT(dashes, 0);
-    EXPECT_LT(health.CurrentHealth(), health.MaxHealth());
+    game.WalkTo(lancers.back()->BodyPosition(), 1.5f);
+    ASSERT_TRUE(game.RunUntil([&] { return health.CurrentHealth() < health.MaxHealth(); }));
     ASSERT_TRUE(game.WalkTo(game.First<HealZone>().GetTransform().Position()));
     EXPECT_TRUE(game.RunUntil([&] { return health.CurrentHealth() == health.MaxHealth(); }));
 
