@@ -143,8 +143,8 @@ std::string Progress(const IslandGame& game)
 
 void ExpectARestartToChangeNothing(IslandGame& game)
 {
-    game.Service<Game::SaveSystem::GameManager>().SaveAllData();
     const std::string before = Progress(game);
+    game.Click("Exit"); // coins picked up since the last save are stored on the way out
     game.RestartOnIsland();
     EXPECT_EQ(Progress(game), before);
 }
@@ -176,7 +176,7 @@ TEST(IslandChain, ANewcomerOpensTheMeadowInTwoPayments)
 
     game.Click("Exit");
     game.Until("Level 6");
-    EXPECT_EQ(game.AnalyticsLines("Arcade_Idle").size(), 1U);
+    EXPECT_EQ(game.AnalyticsLines("Arcade_Idle").size(), 2U) << "one for each exit";
 }
 
 TEST(IslandChain, TheHeroFightsIsHealedFallsAndComesBackAtTheCheckpoint)
