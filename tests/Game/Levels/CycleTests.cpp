@@ -20,7 +20,7 @@ TEST_P(EveryLevel, IsWonByTouches)
         GTEST_SKIP() << "The level has no enemies yet";
 
     // Nothing is decided before the first touch.
-    game.Wait(15);
+    game.Wait(60);
     ASSERT_TRUE(game.Hero().IsAlive());
     ASSERT_EQ(game.Level().Progress(), 0);
     game.ExpectWithinDrawingBudget();
