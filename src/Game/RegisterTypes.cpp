@@ -19,6 +19,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types)
     RegisterHealthTypes(types);
     RegisterBrennixTypes(types);
     RegisterSnakeTypes(types);
+    RegisterOrvashTypes(types);
+    RegisterKelmorTypes(types);
+    RegisterZarvokTypes(types);
     RegisterEnemiesTypes(types);
     RegisterSentinelsTypes(types);
     RegisterFrogTypes(types);

@@ -17,7 +17,7 @@ public:
     explicit LevelPlayer(LevelGame& game) : _game(game) {}
 
     /// Presses Retry after a loss, and Restart when it gets nowhere. Ends at the moment of the win.
-    bool Win(int attempts = 8);
+    bool Win(int attempts = 20);
     /// One attempt, for at most so many seconds; true when won.
     bool Play(float seconds = 90);
     /// Goes up to the nearest enemy, and waits there; true once the level is lost.

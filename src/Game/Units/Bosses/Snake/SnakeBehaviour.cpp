@@ -1,6 +1,5 @@
 #include "Game/Units/Bosses/Snake/SnakeBehaviour.h"
 
-#include "Game/Levels/LevelManager.h"
 #include "Game/Units/Bosses/Snake/SnakeStates.h"
 
 namespace Implementations
@@ -8,7 +7,7 @@ namespace Implementations
 
 void SnakeBehaviour::Describe(Type<SnakeBehaviour>& type)
 {
-    type.Base<BaseEnemy>()
+    type.Base<ChargingBoss>()
         .Field("_movementController", &SnakeBehaviour::_movementController, Required)
         .Field("_eventsListener", &SnakeBehaviour::_eventsListener, Required)
         .Field("_spotsPoints", &SnakeBehaviour::_spotsPoints, Required)
@@ -20,12 +19,6 @@ void SnakeBehaviour::Describe(Type<SnakeBehaviour>& type)
         .Field("_preparingTime", &SnakeBehaviour::_preparingTime)
         .Field("_attackExitTime", &SnakeBehaviour::_attackExitTime)
         .Field("_preparingProgressTime", &SnakeBehaviour::_preparingProgressTime);
-}
-
-void SnakeBehaviour::Construct(Assets::AssetsManager& assetsManager, ::Game::Levels::LevelManager& levelManager)
-{
-    _assetsManager = &assetsManager;
-    _levelManager = levelManager;
 }
 
 void SnakeBehaviour::TriggerRage()
@@ -46,18 +39,6 @@ void SnakeBehaviour::DisableRage()
         return;
     ToggleImmortal(false);
     OnRageDisabled.Invoke();
-}
-
-void SnakeBehaviour::Update()
-{
-    if (_levelManager->LevelStarted())
-        BaseEnemy::Update();
-}
-
-void SnakeBehaviour::FixedUpdate()
-{
-    if (_levelManager->LevelStarted())
-        BaseEnemy::FixedUpdate();
 }
 
 void SnakeBehaviour::OnDisable()

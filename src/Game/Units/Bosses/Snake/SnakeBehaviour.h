@@ -1,15 +1,9 @@
 #pragma once
 
-#include "Assets/AssetsManager.h"
 #include "Game/Tools/Animation/AnimatorEventsListener.h"
+#include "Game/Units/Bosses/ChargingBoss.h"
 #include "Game/Units/Bosses/Snake/SnakeMovementController.h"
 #include "Game/Units/Bosses/Snake/SnakeProjectileBehaviour.h"
-#include "Game/Units/Enemies/BaseEnemy.h"
-
-namespace Game::Levels
-{
-class LevelManager;
-}
 
 namespace Implementations
 {
@@ -21,11 +15,10 @@ class SnakeAttackState;
 
 /// A boss that slides round a loop and attacks from spots on it. A wound enrages it: it is immortal and faster until
 /// its next attack.
-class SnakeBehaviour final : public ::Game::BaseEnemy
+class SnakeBehaviour final : public ::Game::ChargingBoss
 {
 public:
     static void Describe(Type<SnakeBehaviour>& type);
-    void Construct(Assets::AssetsManager& assetsManager, ::Game::Levels::LevelManager& levelManager);
 
     IState* MovementState() const { return _movementState.get(); }
     IState* AttackState() const { return _attackState.get(); }
@@ -36,23 +29,15 @@ public:
     void NextSpot() { _targetSpot = (_targetSpot + 1) % _spotsPoints.size(); }
     void TriggerRage();
     void DisableRage();
-    void SetAttackProgress(float progress) const { OnAttackProgressChanged.Invoke(progress); }
-    void TriggerPreparingStart() const { OnPreparingStarted.Invoke(); }
-    void TriggerPreparingFinish() const { OnPreparingFinished.Invoke(); }
 
     bool isMoving = false;
 
     Event<> OnRageEnabled;
     Event<> OnRageDisabled;
-    Event<> OnPreparingStarted;
-    Event<> OnPreparingFinished;
-    Event<float> OnAttackProgressChanged;
 
 private:
     friend AI::SnakeAttackState;
 
-    void Update() override;
-    void FixedUpdate() override;
     void OnDisable() override;
     void InitializeStateMachine() override;
     void HandleTakingDamage(int val) override;
@@ -70,8 +55,6 @@ private:
     float _attackExitTime = 0;        // seconds from the launch to the rest pose
     float _preparingProgressTime = 0; // seconds in which the bar fills
 
-    Assets::AssetsManager* _assetsManager = nullptr;
-    Ref<::Game::Levels::LevelManager> _levelManager;
     std::unique_ptr<IState> _movementState;
     std::unique_ptr<IState> _attackState;
     std::vector<float> _pointsPosition; // each spot's distance along the loop

@@ -71,20 +71,4 @@ void Effects::SnakeEffects::Awake()
     _snake->OnRageDisabled.Subscribe(this, [this] { StopParticles(_rageFX); });
 }
 
-void UI::UISnakeProgressBar::Describe(Type<UISnakeProgressBar>& type)
-{
-    type.Base<ProgressBar>()
-        .Field("_boss", &UISnakeProgressBar::_boss, Required)
-        .Field("_container", &UISnakeProgressBar::_container, Required);
-}
-
-void UI::UISnakeProgressBar::Awake()
-{
-    const auto hide = [this] { _container->SetActive(false); };
-    _boss->OnPreparingStarted.Subscribe(this, [this] { _container->SetActive(true); });
-    _boss->OnPreparingFinished.Subscribe(this, hide);
-    _boss->OnDeath.Subscribe(this, hide);
-    _boss->OnAttackProgressChanged.Subscribe(this, [this](float progress) { SetAmount(progress); });
-}
-
 } // namespace Implementations

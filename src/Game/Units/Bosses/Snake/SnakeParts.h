@@ -3,7 +3,6 @@
 #include "Engine/Physics/Collision.h"
 #include "Game/Audio/Enemies/EnemyAudioPlayers.h"
 #include "Game/Effects/ParticlesController.h"
-#include "Game/UI/Bars/ProgressBar.h"
 #include "Game/Units/Bosses/Snake/SnakeBehaviour.h"
 
 // The small components that listen to the snake.
@@ -84,17 +83,8 @@ private:
 namespace UI
 {
 
-/// Fills while the snake draws breath.
-class UISnakeProgressBar final : public ::Game::UI::ProgressBar
+class UISnakeProgressBar final : public ::Game::UI::ChargeBar
 {
-public:
-    static void Describe(Type<UISnakeProgressBar>& type);
-
-private:
-    void Awake() override;
-
-    Ref<SnakeBehaviour> _boss;
-    Ref<GameObject> _container;
 };
 
 } // namespace UI

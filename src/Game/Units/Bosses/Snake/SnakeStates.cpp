@@ -21,7 +21,7 @@ void SnakeMovementState::Exit()
 
 void SnakeAttackState::Enter()
 {
-    const float playerX = _snake->GetPlayerDetector().GetPlayerTransform().Position().x;
+    const float playerX = _snake->PlayerPosition().x;
     _snake->GetAnimator().SetTrigger("Prepare");
     _snake->GetAnimator().SetFloat("Side", playerX <= _snake->CenterTransform().Position().x ? 1 : -1);
     _snake->DisableRage();
