@@ -7,6 +7,9 @@ void RegisterArcadeIdleTypes(Engine::TypeRegistry& types)
     RegisterQuestsTypes(types);
     RegisterWorldDiscoveringTypes(types);
     RegisterItemsTypes(types);
+    RegisterArcadeAdvertisementsTypes(types);
+    RegisterArcadeAudioTypes(types);
+    RegisterArcadeEffectsTypes(types);
     RegisterArcadeCombatTypes(types);
     RegisterArcadeLevelTypes(types);
     RegisterArcadeNavigationTypes(types);

@@ -19,6 +19,7 @@ void GameManager::RemoveSaveable(ISaveable& saveable)
 
 void GameManager::SaveAllData()
 {
+    OnSaving.Invoke();
     _saveManager.SaveJsonData(LiveSaveables());
     _saveManager.UpdateData();
 }

@@ -17,6 +17,9 @@ public:
     void SaveAllData();
     void LoadAllData();
 
+    /// Raised before anything is written, for those who have something to settle first.
+    Engine::Event<> OnSaving;
+
 private:
     /// A copy, so that a saveable may register another while it is called.
     std::vector<Ref<ISaveable>> LiveSaveables();

@@ -26,7 +26,7 @@ public:
     void UnregisterUnit(BaseUnitBehaviour& unit);
     /// One that registers after the first frame is not restored.
     void RegisterDiscoverable(IDiscoverable& discoverable);
-    std::vector<Ref<BaseUnitBehaviour>> GetAllUnits() const { return _units; }
+    const std::vector<Ref<BaseUnitBehaviour>>& GetAllUnits() const { return _units; }
     void SaveAllData() const { _gameManager->SaveAllData(); }
 
     const ::Game::Levels::LevelConfig& Config() const { return *_levelConfig; }

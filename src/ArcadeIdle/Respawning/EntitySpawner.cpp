@@ -48,15 +48,9 @@ Task<> EntitySpawner::RespawnEntities(float time)
     for (size_t index = 0; index < _startPositions.size(); ++index)
     {
         IRespawnable& respawnable = *_respawnables[index];
-        const auto putBack = [&, start = _startPositions[index]]
-        {
-            respawnable.Body().GetTransform().SetPosition(start.startPosition);
-            respawnable.Body().GetTransform().SetRotation(start.startRotation);
-        };
-        putBack();
+        respawnable.Body().GetTransform().SetPosition(_startPositions[index].startPosition);
+        respawnable.Body().GetTransform().SetRotation(_startPositions[index].startRotation);
         respawnable.ResetState();
-        // Spawning ends a corpse's sinking, which would leave it under the ground.
-        putBack();
     }
 }
 

@@ -11,7 +11,6 @@ void RegisterArcadeUnitsTypes(TypeRegistry& types)
     using namespace Implementations::Arcade;
     types.Add<CommonEnemyBehaviour>();
     types.Add<DummyBehaviour>();
-    types.Add<Effects::ParticleSystemInstance>();
     types.Add<EnemyAutoHeal>();
     types.Add<PlayerBehaviour>();
     types.Add<TargetDetector>();

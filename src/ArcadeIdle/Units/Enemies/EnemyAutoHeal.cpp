@@ -13,22 +13,14 @@ void EnemyAutoHeal::Describe(Type<EnemyAutoHeal>& type)
 
 void EnemyAutoHeal::Update()
 {
-    if (_applyingHeal.IsRunning())
-        return;
-    const bool shouldHeal = ShouldHeal();
-    if (shouldHeal && !_isHealing)
-        _applyingHeal = StartHealing();
-    else if (!shouldHeal && _isHealing)
-        StopHealing();
-
+    SetHealing(ShouldHeal());
     if (_isHealing && _healWatch.CheckTime(_healRate))
         Heal();
 }
 
 void EnemyAutoHeal::OnDisable()
 {
-    _applyingHeal.Stop();
-    StopHealing();
+    SetHealing(false);
     _assetsManager->RevokeAsset(_particles);
 }
 
@@ -39,22 +31,14 @@ bool EnemyAutoHeal::ShouldHeal() const
            !_enemy->TargetExtist();
 }
 
-Task<> EnemyAutoHeal::StartHealing()
+void EnemyAutoHeal::SetHealing(bool isHealing)
 {
-    _particleInstance = co_await _assetsManager->GetAsset(_particles, &_enemy->GetTransform());
-    if (_particleInstance)
-    {
-        _particleInstance->GetTransform().SetLocalPosition({});
-        _particleInstance->GetTransform().SetLocalRotation({});
-    }
-    _isHealing = true;
-}
-
-void EnemyAutoHeal::StopHealing()
-{
-    if (const auto instance = std::exchange(_particleInstance, nullptr))
-        instance->Release();
-    _isHealing = false;
+    if (std::exchange(_isHealing, isHealing) == isHealing)
+        return;
+    if (isHealing)
+        _effect.Show(_assetsManager, &_particles, _enemy->GetTransform());
+    else
+        _effect.Hide();
 }
 
 void EnemyAutoHeal::Heal()

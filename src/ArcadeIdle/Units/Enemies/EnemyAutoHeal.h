@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArcadeIdle/Effects/ParticleSystemInstance.h"
+#include "ArcadeIdle/Effects/HeldEffect.h"
 #include "ArcadeIdle/Units/Enemies/CommonEnemyBehaviour.h"
 #include "Assets/AssetsManager.h"
 
@@ -20,20 +20,18 @@ private:
     void OnDisable() override;
 
     bool ShouldHeal() const;
-    Task<> StartHealing();
-    void StopHealing();
+    void SetHealing(bool isHealing);
     void Heal();
 
     Ref<CommonEnemyBehaviour> _enemy;
     float _healRate = 0;   // seconds between heals
     float _healAmount = 0; // a fraction of the maximum health
-    Assets::AddressableInstantiateContract<Effects::ParticleSystemInstance> _particles;
+    Effects::EffectContract _particles;
 
     Assets::AssetsManager* _assetsManager = nullptr;
-    Ref<Effects::ParticleSystemInstance> _particleInstance;
+    Effects::HeldEffect _effect;
     PassiveStopWatch _healWatch{0};
     bool _isHealing = false;
-    Task<> _applyingHeal;
 };
 
 } // namespace Implementations::Arcade
