@@ -6,8 +6,8 @@ IslandArena::IslandArena()
 {
     External::InstallStandIns(Root(), {.consent = External::ConsentMode::Accept, .useNetwork = false});
     GetSystem<SceneManager>().LoadRoot("Root");
-    IInputProvider* stick = this;
-    Root().Resolve<SignalBus>().Fire(RegisterInputProviderSignal{stick});
+    Root().Resolve<InputManager>(); // made on first use, and deaf until then
+    Root().Resolve<SignalBus>().Fire(RegisterInputProviderSignal{this});
 }
 
 void IslandArena::Open(const std::string& objects)

@@ -6,7 +6,7 @@
 #include "Support/TestWorld.h"
 
 /// The island's systems and its hero, at the origin of a bare floor, with a stick that the caller works by hand.
-class IslandArena : public TestWorld, private IInputProvider
+class IslandArena : public TestWorld, public IInputProvider
 {
 public:
     IslandArena();

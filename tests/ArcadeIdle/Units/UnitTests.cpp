@@ -127,7 +127,9 @@ TEST_F(IslandUnits, ABlockedDashEndsWithoutAHit)
     Open(Dummy("Dummy", 0, 5) + Wall(2, 20));
     ASSERT_TRUE(HeroFindsTarget());
     Release();
-    RunSeconds(1.1f);
+    RunSeconds(0.9f);
+    EXPECT_EQ(Hero().CurrentState(), Hero().DashState());
+    RunSeconds(0.2f);
     EXPECT_EQ(Hero().CurrentState(), Hero().MovementState());
     EXPECT_EQ(Lost(DummyNamed("Dummy")), 0);
     EXPECT_LT(Hero().BodyPosition().z, 2);

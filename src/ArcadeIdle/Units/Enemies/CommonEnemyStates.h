@@ -13,6 +13,7 @@ class CommonEnemyIdleState final : public BaseState
 public:
     CommonEnemyIdleState(CommonEnemyBehaviour& enemy, NavMeshMovement movement, float returningSpeed);
 
+    void Enter() override { _enemy.searchTarget = false; }
     void Update() override;
     void Exit() override;
 
