@@ -20,7 +20,10 @@ public:
         return GetSystem<SceneManager>().ActiveScene().GetContainer().Resolve<T>();
     }
 
-    Implementations::Arcade::PlayerBehaviour& Hero() const { return Service<Implementations::Arcade::PlayerBehaviour>(); }
+    Implementations::Arcade::PlayerBehaviour& Hero() const
+    {
+        return Service<Implementations::Arcade::PlayerBehaviour>();
+    }
     Implementations::Arcade::CommonEnemyBehaviour& Enemy(std::string_view name) const
     {
         return Find<Implementations::Arcade::CommonEnemyBehaviour>(name);

@@ -158,7 +158,8 @@ void IslandGame::CheckBounds() const
 {
     const LayerMask land = LayerMask::Of(NameToLayer("Environment"));
     for (const Ref<BaseUnitBehaviour>& unit : Service<LevelManager>().GetAllUnits())
-        ASSERT_TRUE(Physics::Raycast(unit->BodyPosition() + Axis3::Up, -Axis3::Up, 1.5f, land, Triggers::Ignore))
+        ASSERT_TRUE(unit->GetHealth().IsDead() ||
+                    Physics::Raycast(unit->BodyPosition() + Axis3::Up, -Axis3::Up, 1.5f, land, Triggers::Ignore))
             << unit->DebugName();
     ASSERT_TRUE(Physics::Raycast(HeroPosition() + Axis3::Up, -Axis3::Up, 1.5f, land, Triggers::Ignore))
         << "the hero is off the land";

@@ -16,8 +16,9 @@ void AdsController::Describe(Type<AdsController>& type)
         .Field("_discoverables", &AdsController::_discoverables);
 }
 
-void AdsController::Construct(Implementations::Advertisements::AdvertisementsManager& advertisementsManager, AnalyticsManager& analyticsManager,
-                   PlayerBehaviour& player, InputManager& inputManager, LevelManager& levelManager, UserParametersManager& userParameters)
+void AdsController::Construct(Implementations::Advertisements::AdvertisementsManager& advertisementsManager,
+                              AnalyticsManager& analyticsManager, PlayerBehaviour& player, InputManager& inputManager,
+                              LevelManager& levelManager, UserParametersManager& userParameters)
 {
     _advertisementsManager = &advertisementsManager;
     _analyticsManager = &analyticsManager;
@@ -35,14 +36,16 @@ void AdsController::Construct(Implementations::Advertisements::AdvertisementsMan
 void AdsController::Update()
 {
     _stopWatch.Tick(Time::Delta());
-    const bool isDue = _discoveredObjects >= _discoversRequired && _stopWatch.Check(static_cast<float>(_adsSecondDelay));
+    const bool isDue =
+        _discoveredObjects >= _discoversRequired && _stopWatch.Check(static_cast<float>(_adsSecondDelay));
     if (isDue && !_userParameters->NoAdsBought() && IsPlayerIdle() && !IsPlayerInCombat())
         ShowAdvert();
 }
 
 void AdsController::FindDiscoverables()
 {
-    const auto found = GetGameObject().GetScene().Root().GetComponentsInChildren<ComplexDiscoverable>(Inactive::Include);
+    const auto found =
+        GetGameObject().GetScene().Root().GetComponentsInChildren<ComplexDiscoverable>(Inactive::Include);
     _discoverables.assign(found.begin(), found.end());
 }
 
@@ -72,7 +75,8 @@ bool AdsController::IsPlayerInCombat() const
 void AdsController::ShowAdvert()
 {
     _stopWatch.Reset();
-    _advertisementsManager->ShowInterstitialForced("arcade_gameplay", 0, _levelManager->Config().AssetName(), 0, _levelManager->LevelCount(), false);
+    _advertisementsManager->ShowInterstitialForced("arcade_gameplay", 0, _levelManager->Config().AssetName(), 0,
+                                                   _levelManager->LevelCount(), false);
 }
 
 } // namespace Implementations::Arcade::Advertisements

@@ -15,8 +15,9 @@ class AdsController : public Component
 {
 public:
     static void Describe(Type<AdsController>& type);
-    void Construct(Implementations::Advertisements::AdvertisementsManager& advertisementsManager, AnalyticsManager& analyticsManager,
-                   PlayerBehaviour& player, InputManager& inputManager, LevelManager& levelManager, UserParametersManager& userParameters);
+    void Construct(Implementations::Advertisements::AdvertisementsManager& advertisementsManager,
+                   AnalyticsManager& analyticsManager, PlayerBehaviour& player, InputManager& inputManager,
+                   LevelManager& levelManager, UserParametersManager& userParameters);
 
 private:
     void Update() override;
@@ -27,9 +28,9 @@ private:
     bool IsPlayerInCombat() const;
     void ShowAdvert();
 
-    int _adsFirstDelay = 0;     // the least seconds between adverts while discoveries are few
-    int _discoversRequired = 0; // from this many on, the timer decides
-    int _adsSecondDelay = 0;    // and these are the least seconds
+    int _adsFirstDelay = 0;                               // the least seconds between adverts while discoveries are few
+    int _discoversRequired = 0;                           // from this many on, the timer decides
+    int _adsSecondDelay = 0;                              // and these are the least seconds
     std::vector<Ref<ComplexDiscoverable>> _discoverables; // when none is listed, all of the scene
 
     Implementations::Advertisements::AdvertisementsManager* _advertisementsManager = nullptr;

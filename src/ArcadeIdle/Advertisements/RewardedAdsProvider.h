@@ -12,10 +12,12 @@ class RewardedAdsProvider : public Component
 public:
     static void Describe(Type<RewardedAdsProvider>& type)
     {
-        type.Field("OnAdsWatchedEvent", &RewardedAdsProvider::OnAdsWatchedEvent).Field("_placement", &RewardedAdsProvider::_placement, Required);
+        type.Field("OnAdsWatchedEvent", &RewardedAdsProvider::OnAdsWatchedEvent)
+            .Field("_placement", &RewardedAdsProvider::_placement, Required);
     }
 
-    void Construct(Implementations::Advertisements::AdvertisementsManager& advertisementsManager, LevelManager& levelManager)
+    void Construct(Implementations::Advertisements::AdvertisementsManager& advertisementsManager,
+                   LevelManager& levelManager)
     {
         _advertisementsManager = &advertisementsManager;
         _levelManager = levelManager;
@@ -24,7 +26,8 @@ public:
     Task<bool> TryGetReward()
     {
         const ::Game::Levels::LevelConfig& config = _levelManager->Config();
-        if (!co_await _advertisementsManager->ShowRewarded(_placement, config.Number(), config.AssetName(), 0, _levelManager->LevelCount(), false))
+        if (!co_await _advertisementsManager->ShowRewarded(_placement, config.Number(), config.AssetName(), 0,
+                                                           _levelManager->LevelCount(), false))
             co_return false;
         OnAdsWatched.Invoke();
         OnAdsWatchedEvent.Invoke();

@@ -39,11 +39,14 @@ void RewardedItemsBonus::Describe(Type<RewardedItemsBonus>& type)
         .Field("_viewPrefab", &RewardedItemsBonus::_viewPrefab, Required)
         .Field("_id", &RewardedItemsBonus::_id, Required)
         .Field("_itemsAmount", &RewardedItemsBonus::_itemsAmount)
-        .Check([](const RewardedItemsBonus& bonus) { return bonus.Collectable() != nullptr; }, "the item of _reward has no CollectablePrefabParameter");
+        .Check([](const RewardedItemsBonus& bonus) { return bonus.Collectable() != nullptr; },
+               "the item of _reward has no CollectablePrefabParameter");
 }
 
-void RewardedItemsBonus::Construct(Assets::AssetsManager& assetsManager, ::Game::SaveSystem::SaveManager& saveManager, ::Game::SaveSystem::GameManager& gameManager,
-                   ::Game::Loading::LevelsLoadingManager& loadingManager, Inventory::StoreManager& storeManager, PlayerBehaviour& player)
+void RewardedItemsBonus::Construct(Assets::AssetsManager& assetsManager, ::Game::SaveSystem::SaveManager& saveManager,
+                                   ::Game::SaveSystem::GameManager& gameManager,
+                                   ::Game::Loading::LevelsLoadingManager& loadingManager,
+                                   Inventory::StoreManager& storeManager, PlayerBehaviour& player)
 {
     _assetsManager = &assetsManager;
     _saveManager = &saveManager;

@@ -40,8 +40,9 @@ class RewardedItemsBonus : public Component, public ::Game::SaveSystem::ISaveabl
 {
 public:
     static void Describe(Type<RewardedItemsBonus>& type);
-    void Construct(Assets::AssetsManager& assetsManager, ::Game::SaveSystem::SaveManager& saveManager, ::Game::SaveSystem::GameManager& gameManager,
-                   ::Game::Loading::LevelsLoadingManager& loadingManager, Inventory::StoreManager& storeManager, PlayerBehaviour& player);
+    void Construct(Assets::AssetsManager& assetsManager, ::Game::SaveSystem::SaveManager& saveManager,
+                   ::Game::SaveSystem::GameManager& gameManager, ::Game::Loading::LevelsLoadingManager& loadingManager,
+                   Inventory::StoreManager& storeManager, PlayerBehaviour& player);
 
     std::string Serialize() const;
     /// A malformed text is logged and changes nothing.

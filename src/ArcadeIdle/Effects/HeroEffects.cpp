@@ -30,7 +30,8 @@ void BoosterFX::Construct(Assets::AssetsManager& assetsManager, BoostsManager& b
 
 void BoosterFX::Awake()
 {
-    _boostsManager->OnBoostAdded.Subscribe(this, [this](const TemproraryBoost& boost) { Show(std::string(boost.Stat().ID())); });
+    _boostsManager->OnBoostAdded.Subscribe(this, [this](const TemproraryBoost& boost)
+                                           { Show(std::string(boost.Stat().ID())); });
     _boostsManager->OnBoostRemoved.Subscribe(this, &BoosterFX::HandleBoostRemoved);
 }
 

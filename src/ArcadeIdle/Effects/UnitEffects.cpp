@@ -95,12 +95,13 @@ void UnitEffects::HandleDeath()
     if (!_ragdoll)
         return;
     _ragdoll->Kill(AwayFromAttacker(), _forceStrength);
-    _activeTween = Sequence()
-                       .AppendInterval(LyingSeconds)
-                       .AppendCallback([this] { _ragdoll->Freeze(); })
-                       .Append(Tween::MoveY(_unit->GetTransform(), GetTransform().Position().y - SinkDepth, SinkSeconds))
-                       .AppendCallback([this] { _unit->Body().SetActive(false); })
-                       .Play(*this);
+    _activeTween =
+        Sequence()
+            .AppendInterval(LyingSeconds)
+            .AppendCallback([this] { _ragdoll->Freeze(); })
+            .Append(Tween::MoveY(_unit->GetTransform(), GetTransform().Position().y - SinkDepth, SinkSeconds))
+            .AppendCallback([this] { _unit->Body().SetActive(false); })
+            .Play(*this);
 }
 
 void UnitEffects::ShowLastHit(Vector3 direction)

@@ -13,7 +13,10 @@ namespace Implementations::Arcade::Effects
 class RagdollController : public Component
 {
 public:
-    static void Describe(Type<RagdollController>& type) { type.Field("_puppet", &RagdollController::_puppet, Required); }
+    static void Describe(Type<RagdollController>& type)
+    {
+        type.Field("_puppet", &RagdollController::_puppet, Required);
+    }
 
     /// `force` acts on every limb.
     void Kill(Vector3 direction, float force) const;

@@ -5,7 +5,8 @@ namespace Implementations::Arcade::Effects
 
 void CollectableItemEffects::Describe(Type<CollectableItemEffects>& type)
 {
-    type.Field("_item", &CollectableItemEffects::_item, Required).Field("_particles", &CollectableItemEffects::_particles);
+    type.Field("_item", &CollectableItemEffects::_item, Required)
+        .Field("_particles", &CollectableItemEffects::_particles);
 }
 
 void CollectableItemEffects::OnEnable()
@@ -39,7 +40,8 @@ void DiscoverableEffects::Construct(Assets::AssetsManager& assetsManager, Tokens
 
 void DiscoverableEffects::Awake()
 {
-    if (const Token* token = _discoverable->DiscoverToken(); token != nullptr && _tokensManager->CheckToken(token->ID()))
+    if (const Token* token = _discoverable->DiscoverToken();
+        token != nullptr && _tokensManager->CheckToken(token->ID()))
     {
         OnDiscoverEnd.Invoke();
         return;
@@ -120,7 +122,10 @@ void PurchaseableProviderEffects::OnDisable()
 void PurchaseableProviderEffects::PulseIcon() const
 {
     constexpr float Swollen = 1.25f;
-    Sequence().Append(Tween::Scale(*_icon, Swollen, _scaleIconTime / 2)).Append(Tween::Scale(*_icon, 1, _scaleIconTime / 2)).Play(*this);
+    Sequence()
+        .Append(Tween::Scale(*_icon, Swollen, _scaleIconTime / 2))
+        .Append(Tween::Scale(*_icon, 1, _scaleIconTime / 2))
+        .Play(*this);
 }
 
 void PurchaseableProviderEffects::HandleInteractionStart() const

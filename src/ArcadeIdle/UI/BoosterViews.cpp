@@ -22,7 +22,8 @@ Task<> RewardedBoosterView::GetBooster()
 
 void BoosterCoolDownView::Describe(Type<BoosterCoolDownView>& type)
 {
-    type.Field("_fillBack", &BoosterCoolDownView::_fillBack, Required).Field("_icon", &BoosterCoolDownView::_icon, Required);
+    type.Field("_fillBack", &BoosterCoolDownView::_fillBack, Required)
+        .Field("_icon", &BoosterCoolDownView::_icon, Required);
 }
 
 void BoosterCoolDownView::Initialize(const TemproraryBoost& boost, const Sprite* icon)
@@ -48,7 +49,8 @@ void ActiveBoostersView::Describe(Type<ActiveBoostersView>& type)
     type.Field("_boosterPrefab", &ActiveBoostersView::_boosterPrefab, Required);
 }
 
-void ActiveBoostersView::Construct(BoostsManager& boostsManager, Assets::AssetsManager& assetsManager, StatsConfig& statsConfig)
+void ActiveBoostersView::Construct(BoostsManager& boostsManager, Assets::AssetsManager& assetsManager,
+                                   StatsConfig& statsConfig)
 {
     _assetsManager = &assetsManager;
     _statsConfig = &statsConfig;

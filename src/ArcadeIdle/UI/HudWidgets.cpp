@@ -33,12 +33,14 @@ void AttackGuide::Finish(BaseUnitBehaviour& unit)
 
 void CommonEnemyLevelView::Describe(Type<CommonEnemyLevelView>& type)
 {
-    type.Field("_enemy", &CommonEnemyLevelView::_enemy, Required).Field("_levelText", &CommonEnemyLevelView::_levelText, Required);
+    type.Field("_enemy", &CommonEnemyLevelView::_enemy, Required)
+        .Field("_levelText", &CommonEnemyLevelView::_levelText, Required);
 }
 
 void ExitButtonBehaviour::Describe(Type<ExitButtonBehaviour>& type)
 {
-    type.Field("_requiredToken", &ExitButtonBehaviour::_requiredToken, Required).Field("_targetAnimator", &ExitButtonBehaviour::_targetAnimator, Required);
+    type.Field("_requiredToken", &ExitButtonBehaviour::_requiredToken, Required)
+        .Field("_targetAnimator", &ExitButtonBehaviour::_targetAnimator, Required);
 }
 
 void ExitButtonBehaviour::Construct(TokensManager& tokensManager, SignalBus& signalBus)

@@ -20,7 +20,8 @@ protected:
     static std::string Dummy(std::string_view name, float x, float z, int priority = 0)
     {
         return fmt::format("- {{name: {}, template: Island/Units/Dummy, position: [{}, 0, {}], set: {{DummyBehaviour: "
-                           "{{_maxHealth: 1000, _priority: {}}}}}}}\n", name, x, z, priority);
+                           "{{_maxHealth: 1000, _priority: {}}}}}}}\n",
+                           name, x, z, priority);
     }
 
     /// An enemy named "Foe" that sees the hero from afar, with health to spare.
@@ -36,18 +37,30 @@ protected:
         TargetDetector: {{_detectionRadius: 11}}
         CommonEnemyBehaviour:
           {{_data: {{_stats: [!MaxHealthStat {{_levelValues: [1000]}}, !DamageStat {{_levelValues: [7.8]}}]}}, {}}}
-)", kind, z, fields);
+)",
+                           kind, z, fields);
     }
 
     static std::string Wall(float z, float width)
     {
-        return fmt::format("- {{layer: Environment, name: Wall, position: [0, 1, {}], BoxCollider: {{size: [{}, 2, 0.6]}}}}\n", z, width);
+        return fmt::format(
+            "- {{layer: Environment, name: Wall, position: [0, 1, {}], BoxCollider: {{size: [{}, 2, 0.6]}}}}\n", z,
+            width);
     }
 
-    static float Lost(const ICombatTarget& target) { return target.GetHealth().MaxHealth() - target.GetHealth().CurrentHealth(); }
+    static float Lost(const ICombatTarget& target)
+    {
+        return target.GetHealth().MaxHealth() - target.GetHealth().CurrentHealth();
+    }
     DummyBehaviour& DummyNamed(std::string_view name) const { return Find<DummyBehaviour>(name); }
-    bool HeroFindsTarget() { return RunUntil([&] { return Hero().TargetExtist(); }); }
-    bool FoeWindsUp() { return RunUntil([&] { return Enemy("Foe").GetAnimator().StateName() == "Strike"; }); }
+    bool HeroFindsTarget()
+    {
+        return RunUntil([&] { return Hero().TargetExtist(); });
+    }
+    bool FoeWindsUp()
+    {
+        return RunUntil([&] { return Enemy("Foe").GetAnimator().StateName() == "Strike"; });
+    }
 };
 
 TEST_F(IslandUnits, TheDetectorPrefersPriorityThenNearnessAmongTheLiving)
@@ -200,7 +213,8 @@ TEST_F(IslandUnits, AHitBreaksASwingUnlessStunsAreIgnoredAndDeathAlwaysDoes)
         float damage;
         float heroLoses;
     };
-    for (const Case& test : {Case{"_ignoreStun: false", 1, 0}, {"_ignoreStun: true", 1, 7}, {"_ignoreStun: true", 1000, 0}})
+    for (const Case& test :
+         {Case{"_ignoreStun: false", 1, 0}, {"_ignoreStun: true", 1, 7}, {"_ignoreStun: true", 1000, 0}})
     {
         Open(Foe(3, test.fields));
         ASSERT_TRUE(FoeWindsUp());
