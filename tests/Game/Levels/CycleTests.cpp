@@ -1,4 +1,3 @@
-#include "Game/Systems/GameplayController.h"
 #include "Support/LevelPlayer.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +15,6 @@ TEST_P(EveryLevel, IsWonByTouches)
     const int number = GetParam();
     LevelGame game(number);
     ASSERT_EQ(game.Level().Config().Number(), number);
-    if (game.Service<Game::GameplayController>().EnemyConfigs().empty())
-        GTEST_SKIP() << "The level has no enemies yet";
 
     // Nothing is decided before the first touch.
     game.Wait(60);
@@ -49,6 +46,20 @@ TEST_P(EveryLevel, SurvivesRandomTouches)
 
 INSTANTIATE_TEST_SUITE_P(LongCycle, EveryLevel, testing::Range(1, 21),
                          [](const auto& level) { return fmt::format("Level{}", level.param); });
+
+TEST(LongJourney, FromAFirstStartIntoTheSecondLoop)
+{
+    LevelGame game(Playthrough::Files{});
+    for (int number = 1; number <= 20; ++number)
+    {
+        ASSERT_TRUE(game.Sees(fmt::format("Level {}", number)));
+        LevelPlayer player(game);
+        ASSERT_TRUE(player.Win()) << "level " << number << "\n" << player.Diary();
+        game.GoOn();
+    }
+    EXPECT_EQ(game.Level().Config().Number(), 4);
+    EXPECT_TRUE(game.Sees("Level 21"));
+}
 
 TEST(LongRandomTouches, TenMinutesFromAFirstStartBreakNothing)
 {
