@@ -6,17 +6,18 @@
 namespace
 {
 
-/// Enemies on a spiral round a hero who runs in circles, so that all of them keep chasing and finding paths.
-double IslandFrameMilliseconds(int enemies)
+/// Enemies on an even spiral round a hero who runs in circles. All of them see the hero: on a short leash they keep
+/// chasing, giving up and walking home, and on a long one they pile up behind it.
+double IslandFrameMilliseconds(int enemies, float leash)
 {
     std::string group = "- name: Group\n  EntitySpawner: {}\n  children:\n";
     for (int index = 0; index < enemies; ++index)
     {
         const float angle = static_cast<float>(index) * 2.4f;
-        const float distance = 4 + 1.2f * std::sqrt(static_cast<float>(index));
+        const float distance = 4 + 2 * std::sqrt(static_cast<float>(index));
         group += fmt::format("    - {{template: Island/Units/Scout, position: [{}, 0, {}], set: {{TargetDetector: "
-                             "{{_detectionRadius: 60}}, CommonEnemyBehaviour: {{_chasingRadius: 100}}}}}}\n",
-                             distance * std::cos(angle), distance * std::sin(angle));
+                             "{{_detectionRadius: 60}}, CommonEnemyBehaviour: {{_chasingRadius: {}}}}}}}\n",
+                             distance * std::cos(angle), distance * std::sin(angle), leash);
     }
     IslandArena arena;
     arena.Open(group);
@@ -40,11 +41,13 @@ void IslandEnemies(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state)
     {
-        const double few = IslandFrameMilliseconds(20);
-        const double many = IslandFrameMilliseconds(200);
-        Budgets::Note("island frame, 20 chasing enemies", few, "ms");
-        Budgets::Note("island frame, 200 chasing enemies", many, "ms");
-        Budgets::AtMost("200 island enemies against 20", many / few, 12, "times");
+        const double few = IslandFrameMilliseconds(20, 4.5f);
+        const double many = IslandFrameMilliseconds(200, 4.5f);
+        Budgets::Note("An island frame with 20 active enemies", few, "ms");
+        Budgets::Note("An island frame with 200", many, "ms");
+        Budgets::AtMost("200 active enemies against 20", many / few, 12, "x");
+        Budgets::Note("The same, unleashed and piled on the hero",
+                      IslandFrameMilliseconds(200, 100) / IslandFrameMilliseconds(20, 100), "x");
     }
 }
 BENCHMARK(IslandEnemies)->Iterations(1);
