@@ -21,15 +21,21 @@ namespace
 
 const Vector2 StickCentre{0.5f, 0.72f};
 
+std::string StoredItem(std::string_view id, int amount)
+{
+    return fmt::format(
+        R"("{0}":{{"_parameters":[{{"$type":"Implementations.Inventory.ItemAmountParameter, Throwblade","_amount":{1},"_amountLimit":-1}}],"_id":"{0}"}})",
+        id, amount);
+}
+
 Playthrough::Files FilesOf(const IslandSave& island)
 {
     Game::SaveSystem::SaveData save;
     save.levelsData.push_back({"Common", island.level, 0, island.level - 1});
     save.aviableTokens = island.tokens;
     save.aviableTokens.emplace_back("arcade_unlocked");
-    const std::string inventory = fmt::format(
-        R"({{"coins":{{"_parameters":[{{"$type":"Implementations.Inventory.ItemAmountParameter, Throwblade","_amount":{},"_amountLimit":-1}}],"_id":"coins"}}}})",
-        island.coins.value_or(0));
+    const std::string inventory = "{" + StoredItem("coins", island.coins.value_or(0)) +
+                                  (island.ownsNoAds ? "," + StoredItem("no_ads", 1) : "") + "}";
     return {{"SaveData.dat", save.ToJson()},
             {"InventorySaveData.dat", inventory},
             {"KeysSaveData.dat", Json::Object({island.keys.begin(), island.keys.end()}).ToText()}};
@@ -49,7 +55,7 @@ Playthrough::Files IslandGame::WithObjects(const std::string& objects)
     return {{"scenes/Island.yaml", scene.str()}};
 }
 
-IslandGame::IslandGame(const IslandSave& save, const Files& content) : Playthrough({}, FilesOf(save), content)
+IslandGame::IslandGame(const IslandSave& save, const Files& content, DriverSettings settings) : Playthrough(std::move(settings), FilesOf(save), content)
 {
     if (save.coins)
         GetSystem<Preferences>().SetInt("AIModeEnterReward", 1);

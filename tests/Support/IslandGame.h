@@ -12,6 +12,7 @@ struct IslandSave
     /// With a purse of their own they have been here before, and get no entry reward.
     std::optional<int> coins = 0;
     std::vector<std::pair<std::string, std::string>> keys;
+    bool ownsNoAds = false;
 };
 
 /// A play-through that enters the island by its button, and walks and fights there by touches.
@@ -22,7 +23,7 @@ public:
     /// Content that adds these objects to the island's scene.
     static Files WithObjects(const std::string& objects);
 
-    explicit IslandGame(const IslandSave& save, const Files& content = {});
+    explicit IslandGame(const IslandSave& save, const Files& content = {}, DriverSettings settings = {});
 
     Implementations::Arcade::PlayerBehaviour& Hero() const;
     Implementations::Arcade::QuestsController& Quests() const;
