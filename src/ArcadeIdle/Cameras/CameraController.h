@@ -16,7 +16,8 @@ public:
             .Field("_mainCamera", &CameraController::_mainCamera, Required)
             .Field("_secondaryCamera", &CameraController::_secondaryCamera, Required)
             .Field("_viewTransform", &CameraController::_viewTransform, Required)
-            .Field("_defaultLookTime", &CameraController::_defaultLookTime);
+            .Field("_defaultLookTime", &CameraController::_defaultLookTime)
+            .Action("SetLookAt", &CameraController::LookAtAuthored);
     }
 
     void SetLookAt(const Transform& transform) { SetLookAt(transform, _defaultLookTime); }
@@ -29,6 +30,8 @@ public:
     }
 
 private:
+    void LookAtAuthored(const Ref<Transform>& transform) { SetLookAt(*transform); }
+
     Task<> Look(Vector3 point, float time)
     {
         _viewTransform->SetPosition(point);

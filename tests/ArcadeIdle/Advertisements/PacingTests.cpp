@@ -98,7 +98,7 @@ TEST(IslandAdverts, TheTimerWaitsForTheEndOfAFight)
     ASSERT_TRUE(game.Hero().CanBeFought());
     EXPECT_EQ(game.Interstitials(), 0);
 
-    ASSERT_TRUE(game.WalkTo({-1, 0, -11}));
+    ASSERT_TRUE(game.WalkTo({-1, 0, -9.2f})); // out of reach of the crate, which counts as a target
     EXPECT_TRUE(game.RunUntil([&] { return game.Interstitials() == 1; }, 3));
 }
 

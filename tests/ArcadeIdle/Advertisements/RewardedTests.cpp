@@ -21,7 +21,7 @@ public:
         : IslandGame(save, WithObjects(R"(
 - name: Hoard
   template: Island/Props/Chest
-  position: [-2.5, 0, -10]
+  position: [-2.8, 0, -8.4]
   set: {RewardedItemsBonus: {_id: hoard, _reward: {_amount: 25}, _itemsAmount: 10}}
 )"),
                      std::move(settings))
@@ -102,7 +102,7 @@ TEST(IslandChest, AMalformedEntryIsLoggedAndAnAdvertCutShortGivesNothing)
 
 float RunningSpeed(IslandGame& game)
 {
-    game.WalkTo({0, 0, -11});
+    game.WalkTo({0, 0, -8});
     game.Press({0.5f, 0.7f});
     game.Drag({0.5f, 0.5f});
     game.Wait(0.4f);
@@ -110,14 +110,14 @@ float RunningSpeed(IslandGame& game)
     game.Wait(0.5f);
     const float distance = glm::distance(start, game.HeroPosition());
     game.Release();
-    game.WalkTo({0, 0, -11});
+    game.WalkTo({0, 0, -8});
     return distance;
 }
 
 float DamageOfABlow(IslandGame& game)
 {
     const Health& health = game.Find("Dummy").RequireComponent<Health>();
-    game.WalkTo({-2, 0, -4});
+    game.WalkTo({-4, 0, -4});
     game.Wait(0.6f);
     const float before = health.CurrentHealth();
     game.Tap({0.5f, 0.7f});
