@@ -55,7 +55,8 @@ Playthrough::Files IslandGame::WithObjects(const std::string& objects)
     return {{"scenes/Island.yaml", scene.str()}};
 }
 
-IslandGame::IslandGame(const IslandSave& save, const Files& content, DriverSettings settings) : Playthrough(std::move(settings), FilesOf(save), content)
+IslandGame::IslandGame(const IslandSave& save, const Files& content, DriverSettings settings)
+    : Playthrough(std::move(settings), FilesOf(save), content)
 {
     if (save.coins)
         GetSystem<Preferences>().SetInt("AIModeEnterReward", 1);
