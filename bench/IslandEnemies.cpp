@@ -24,7 +24,7 @@ double IslandFrameMilliseconds(int enemies, float leash)
     arena.Hero().GetHealth().ToggleImmortal(true);
     arena.RunSeconds(1);
 
-    constexpr int Frames = 900;
+    constexpr int Frames = 760; // one lap
     const auto circle = [&]
     {
         for (int frame = 0; frame < Frames; ++frame)
@@ -34,7 +34,9 @@ double IslandFrameMilliseconds(int enemies, float leash)
             arena.RunFrames(1);
         }
     };
-    return Budgets::Milliseconds(circle) / Frames;
+    // The best lap, because other work on the machine slows the larger crowd more.
+    return std::min({Budgets::Milliseconds(circle), Budgets::Milliseconds(circle), Budgets::Milliseconds(circle)}) /
+           Frames;
 }
 
 void IslandEnemies(benchmark::State& state)

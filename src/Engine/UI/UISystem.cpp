@@ -107,6 +107,16 @@ bool IsWithin(const GameObject* object, const GameObject& ancestor)
     return object != nullptr;
 }
 
+/// A world canvas whose origin is more than half a screen beyond the edge is neither laid out nor drawn.
+bool IsFarOutOfView(const Canvas& canvas)
+{
+    const Camera* camera = canvas.Space() == CanvasSpace::World ? canvas.WorldCamera() : nullptr;
+    if (camera == nullptr)
+        return false;
+    const Vector3 point = camera->WorldToViewportPoint(canvas.GetTransform().Position());
+    return std::abs(point.x - 0.5f) > 1 || std::abs(point.y - 0.5f) > 1;
+}
+
 } // namespace
 
 UISystem::UISystem()
@@ -184,7 +194,12 @@ GameObject* UISystem::Covering(const GameObject& object, Vector2 screenPoint)
 
 void UISystem::Layout()
 {
-    _canvases.ForEach([](const Canvas& canvas) { Guarded(&canvas, [&] { ForceLayout(canvas.GetGameObject()); }); });
+    _canvases.ForEach(
+        [](const Canvas& canvas)
+        {
+            if (!IsFarOutOfView(canvas))
+                Guarded(&canvas, [&] { ForceLayout(canvas.GetGameObject()); });
+        });
 }
 
 std::span<Canvas* const> UISystem::SortedCanvases()
@@ -230,7 +245,7 @@ void UISystem::DrawWorld(const Camera& camera, DrawList& list)
     list.SetDepthTest(false);
     for (const Canvas* canvas : SortedCanvases())
     {
-        if (canvas->Space() != CanvasSpace::World || canvas->WorldCamera() != &camera)
+        if (canvas->Space() != CanvasSpace::World || canvas->WorldCamera() != &camera || IsFarOutOfView(*canvas))
             continue;
         const float pixelsPerUnit = camera.PixelsPerUnit(canvas->GetTransform().Position());
         WalkCanvas(canvas->GetGameObject(), {}, [&](const GameObject& object, const UIContext& context)
