@@ -192,6 +192,8 @@ TEST(Shopping, TheBankGivesGemsForAnAdvertAndSellsCoinsAndThePackOnce)
     game.Hammer(game.BuyButton("coin_purse"));
     EXPECT_EQ(game.Owned("coins"), 200);
     game.Hammer(game.Find("BuyPack"));
+    EXPECT_FALSE(game.CanClick("Heroes")) << "the prize covers the whole store";
+    game.Use("Collect");
 
     game.ComeBack();
     EXPECT_EQ(game.Owned("gems"), 60);
@@ -201,6 +203,44 @@ TEST(Shopping, TheBankGivesGemsForAnAdvertAndSellsCoinsAndThePackOnce)
     game.Use("Store");
     game.Use("Bank");
     EXPECT_FALSE(game.CanClick("BuyPack"));
+}
+
+TEST(Shopping, ACounterLeadsToTheBankUntilTheLevelStarts)
+{
+    Shopper game({{"gems", 10}});
+    game.Use("MoreCoins");
+    EXPECT_FALSE(game.Sees("Courier")) << "the tab that a first opening would show";
+    game.Hammer(game.BuyButton("coin_purse"));
+    EXPECT_EQ(game.Owned("coins"), 200);
+    game.Use("Heroes");
+    game.Use("Close");
+    game.Use("MoreGems");
+    EXPECT_TRUE(game.CanClick("FreeGems"));
+    EXPECT_FALSE(game.Level().LevelStarted());
+
+    game.Use("Close");
+    ASSERT_TRUE(LevelPlayer(game).Win());
+    game.WaitForClaim();
+    EXPECT_FALSE(game.CanClick("MoreCoins"));
+}
+
+TEST(Shopping, FreeGemsAreSavedAtOnceAndOnlyForAWholeAdvert)
+{
+    DriverSettings settings;
+    settings.standIns.adverts = External::AdvertMode::Manual;
+    LevelGame game(3, settings);
+    game.Click("MoreGems");
+    for (const auto& [secondsWatched, gems] : {std::pair(1.0f, 0), std::pair(6.0f, 5)})
+    {
+        game.Wait(1);
+        game.Click("FreeGems");
+        game.Wait(secondsWatched);
+        game.Click("Close");
+        game.Wait(0.1f);
+        EXPECT_EQ(game.Owned("gems"), gems);
+    }
+    EXPECT_NE(game.Data().Read("InventorySaveData.dat").find(R"("_amount":5,)"), std::string::npos);
+    EXPECT_NE(game.AnalyticsLines("video_ads_watch").at(1).find("bank_gems"), std::string::npos);
 }
 
 TEST(LongShopping, NoAdsEndsTheInterstitials)

@@ -11,7 +11,8 @@ class DuelGame : public LevelGame
 {
 public:
     explicit DuelGame(int level, DriverSettings settings = {}) : DuelGame(SaveAtLevel(level), std::move(settings)) {}
-    explicit DuelGame(const Files& saves, DriverSettings settings = {}) : LevelGame(saves, std::move(settings), Rooms())
+    explicit DuelGame(const Files& saves, DriverSettings settings = {}, Files content = {})
+        : LevelGame(saves, std::move(settings), WithRooms(std::move(content)))
     {
     }
 
@@ -60,11 +61,10 @@ private:
 - {name: Doom, position: [0, 9.5, 0], layer: Trigger, BoxCollider: {size: [10, 11, 2], isTrigger: true}, DeathDealer: {}}
 )";
 
-    static Files Rooms()
+    static Files WithRooms(Files content)
     {
-        Files rooms;
         for (int level = 1; level <= 20; ++level)
-            rooms.push_back(EmptyRoom(level, Contents).front());
-        return rooms;
+            content.push_back(EmptyRoom(level, Contents).front());
+        return content;
     }
 };

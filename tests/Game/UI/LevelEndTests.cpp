@@ -120,6 +120,25 @@ TEST(LevelEnd, ABossPaysByItselfAndItsShardsAreClaimedOnce)
     EXPECT_EQ(game.Level().LevelNumber(), BossLevel + 1);
 }
 
+TEST(LevelEnd, ABossWithOneShardToOfferGivesItWhateverRarityIsDrawn)
+{
+    // Nothing can drop but a shard that an earlier version has cached.
+    const DuelGame::Files content{{"catalogues/Shards/Config.yaml", "!ItemsConfig {_items: []}"}};
+    DuelGame::Files saves = DuelGame::SaveAtLevel(BossLevel);
+    Game::SaveSystem::SaveData save;
+    save.LoadFromJson(saves.front().second);
+    save.playerParameters.cachedShardsToDrop = {"", "", "shard_bao"};
+    saves.front().second = save.ToJson();
+
+    for (DriverSettings settings; settings.seed <= 4; ++settings.seed)
+    {
+        DuelGame game(saves, settings, content);
+        game.Win();
+        game.Click("Claim");
+        EXPECT_EQ(game.Owned("shard_bao"), 3) << "seed " << settings.seed;
+    }
+}
+
 TEST(LevelEnd, ABossGivesGemsToWhoOwnsEveryHero)
 {
     DriverSettings settings;

@@ -4,6 +4,7 @@
 #include "Game/UI/Menus/MessageBox.h"
 #include "Game/UI/Money/MoneyClaimFX.h"
 #include "Game/UI/Money/UIMoneyCounter.h"
+#include "Game/UI/Windows/BankRedirector.h"
 #include "Game/UI/Windows/CommonWindow.h"
 #include "Game/UI/Windows/RewardView.h"
 #include "Game/Units/Health/Health.h"
@@ -100,6 +101,35 @@ TEST_F(MoneyAndWindows, AWindowIsHandedBackByWhateverHidesIt)
     EXPECT_EQ(heard, "closed released ");
     window.Release();
     EXPECT_EQ(heard, "closed released released ");
+}
+
+TEST_F(MoneyAndWindows, ARedirectShowsTheBankAndScrollsOnlyToAnItemThatItSells)
+{
+    Start();
+    world.Load(R"(
+- {name: ToGems, BankRedirector: {_bankWindow: /Bank, _scroller: /Bank, _targetItem: Items/Gems}}
+- {name: ToCoins, BankRedirector: {_bankWindow: /Bank, _scroller: /Bank, _targetItem: Items/Coins}}
+- name: Bank
+  template: UI/Canvas
+  active: false
+  BankScroller: {_scroll: ./List, _contents: [{transform: ./Coins, data: Items/Coins}]}
+  children:
+    - name: List
+      template: UI/ScrollView
+      set:
+        ./Content:
+          RectTransform: {size: [0, 4000]}
+          children: [{name: Coins, RectTransform: {anchor: Center, size: 200}}]
+)");
+    const auto heightAfter = [&](std::string_view button)
+    {
+        world.Find<BankRedirector>(button).Redirect();
+        world.RunSeconds(1);
+        return world.Find("Coins").GetTransform().Position().y;
+    };
+    EXPECT_NEAR(heightAfter("ToGems"), -1600, 1);
+    EXPECT_TRUE(world.Find("Bank").IsActiveSelf());
+    EXPECT_NEAR(heightAfter("ToCoins"), 0, 1);
 }
 
 TEST_F(MoneyAndWindows, AMessageBoxOutlastsItsSceneAndAnswersOnlyItsLastShowing)

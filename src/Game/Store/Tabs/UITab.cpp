@@ -15,14 +15,14 @@ void UITab::Describe(Type<UITab>& type)
 
 void UITab::Start()
 {
-    if (_isActiveAtStart)
+    // Whoever opens the window may have chosen a tab already.
+    if (_isActiveAtStart && !_wasSwitched)
         Open();
-    else
-        Close();
 }
 
 void UITab::Open()
 {
+    _wasSwitched = true;
     if (_isActive)
         return;
     _content->Show();
@@ -32,6 +32,7 @@ void UITab::Open()
 
 void UITab::Close()
 {
+    _wasSwitched = true;
     if (!_isActive)
         return;
     _content->Hide();

@@ -25,6 +25,7 @@ private:
     Ref<UIContentController> _content;
     bool _isActiveAtStart = false;
     bool _isActive = false;
+    bool _wasSwitched = false;
 };
 
 /// Keeps one of its tabs open at a time.
