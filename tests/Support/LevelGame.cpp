@@ -16,6 +16,18 @@ Playthrough::Files LevelGame::SaveAtLevel(int number, int loop)
     return {{"SaveData.dat", save.ToJson()}};
 }
 
+Playthrough::Files::value_type LevelGame::InventoryFile(const std::vector<std::pair<std::string, int>>& amounts)
+{
+    std::string items;
+    for (const auto& [id, amount] : amounts)
+    {
+        items += fmt::format(R"({2}"{0}":{{"_parameters":[{{"$type":"Implementations.Inventory.ItemAmountParameter, )"
+                             R"(Throwblade","_amount":{1},"_amountLimit":0}}],"_id":"{0}"}})",
+                             id, amount, items.empty() ? "" : ",");
+    }
+    return {"InventorySaveData.dat", "{" + items + "}"};
+}
+
 Playthrough::Files LevelGame::EmptyRoom(int number, const std::string& objects)
 {
     const std::string base = fmt::format(R"(
@@ -40,13 +52,17 @@ LevelGame::LevelGame(const Files& saves, DriverSettings settings, const Files& c
     WaitForLevel();
 }
 
+void LevelGame::WatchBounds()
+{
+    if (_watchedRun)
+        return;
+    _watchedRun = Time::Clock();
+    Application::Current().On(Phase::Destruction).Subscribe(this, &LevelGame::CheckBounds);
+}
+
 void LevelGame::WaitForLevel()
 {
-    if (!_watchedRun)
-    {
-        _watchedRun = Time::Clock();
-        Application::Current().On(Phase::Destruction).Subscribe(this, &LevelGame::CheckBounds);
-    }
+    WatchBounds();
     const auto isReady = [this]
     {
         return !Service<Game::Loading::LevelsLoadingManager>().LoadingLevel() && !All<Throwblade>().empty() &&

@@ -16,6 +16,9 @@ public:
     /// The files of a player who has got as far as that level.
     static Files SaveAtLevel(int number, int loop = 0);
 
+    /// The inventory file of a player who owns so much of each item.
+    static Files::value_type InventoryFile(const std::vector<std::pair<std::string, int>>& amounts);
+
     /// Content that makes that level an empty room of 10 by 15, with the hero at (-3, 0), and then adds the objects.
     static Files EmptyRoom(int number, const std::string& objects = {});
 
@@ -27,6 +30,8 @@ public:
     int Owned(std::string_view itemId) const;
     Throwblade& Blade() const { return *Ref(Hero().GetPlayerMovement().GetThrowblade()); }
 
+    /// Keeps up the check of the bounds after a restart.
+    void WatchBounds();
     /// Runs until a level that has not been started stands ready.
     void WaitForLevel();
     /// Restarts the game, and waits for its level.

@@ -257,6 +257,12 @@ bool Driver::CanClick(std::string_view name) const
     return FindClickTarget(name).point.has_value();
 }
 
+bool Driver::IsUncovered(const GameObject& element) const
+{
+    const auto point = ScreenPoint(element);
+    return point && GetSystem<UISystem>().Covering(element, ToPixels(*point)) == nullptr;
+}
+
 std::vector<const GameObject*> Driver::Objects(std::string_view className) const
 {
     std::vector<const GameObject*> found;

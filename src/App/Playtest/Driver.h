@@ -74,6 +74,8 @@ public:
     bool Sees(std::string_view text) const;
     /// Whether `Click` would succeed now.
     bool CanClick(std::string_view name) const;
+    /// Whether a tap on the middle of that UI element would reach it.
+    bool IsUncovered(const GameObject& element) const;
     /// Every object, active or not, in hierarchy order; with a name, those with a component of that class.
     std::vector<const GameObject*> Objects(std::string_view className = {}) const;
     /// Nothing for UI that does not show, and without a camera.

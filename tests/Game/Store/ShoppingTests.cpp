@@ -56,16 +56,8 @@ public:
 private:
     static Files SaveWith(const Wallet& wallet, int level)
     {
-        std::string items;
-        for (const auto& [id, amount] : wallet)
-        {
-            items +=
-                fmt::format(R"({2}"{0}":{{"_parameters":[{{"$type":"Implementations.Inventory.ItemAmountParameter, )"
-                            R"(Throwblade","_amount":{1},"_amountLimit":0}}],"_id":"{0}"}})",
-                            id, amount, items.empty() ? "" : ",");
-        }
         Files files = SaveAtLevel(level);
-        files.emplace_back("InventorySaveData.dat", "{" + items + "}");
+        files.push_back(InventoryFile(wallet));
         return files;
     }
 };

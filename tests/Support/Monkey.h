@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Support/LevelGame.h"
+
+#include <map>
+
+/// Uses the whole game without sense: it strokes the screen, presses whatever buttons show (the least pressed most
+/// readily), wanders over the island, plays well enough now and then to end a level, leaves for the background and
+/// restarts the game. The finger is up between calls.
+class Monkey
+{
+public:
+    Monkey(LevelGame& game, uint64_t seed) : _game(game), _random(seed) {}
+
+    void Play(float seconds);
+    /// What a sensible player does next: leaves every window, the island and the running level by their buttons, then
+    /// starts a level and throws. False if that has not worked within two minutes.
+    bool FindWayOn();
+
+    /// Game time, over all restarts.
+    float SecondsPlayed() const;
+    /// How often it has aimed at each button, by path.
+    const std::map<std::string, int>& Presses() const { return _presses; }
+
+private:
+    void Act();
+    void PressButtons();
+    void PlayLevel();
+    void Wander();
+    void Restart();
+
+    bool TakeStepOn();
+    bool CanWalk();
+    bool CanThrow();
+
+    bool IsLoading() const;
+    /// Of the active scene; null in the other mode.
+    template <class T>
+    T* Find() const
+    {
+        return IsLoading() ? nullptr : GetSystem<SceneManager>().ActiveScene().GetContainer().TryResolve<T>();
+    }
+
+    LevelGame& _game;
+    RandomGenerator _random;
+    std::map<std::string, int> _presses;
+    uint64_t _framesOfEarlierRuns = 0;
+};
