@@ -64,8 +64,8 @@ void Monkey::PressButtons()
     }
     std::ranges::sort(choices, {}, &Choice::reluctance);
     // Otherwise the one button of a running level, or of the island, would be pressed every few seconds.
-    if (choices.empty() || ((choices[0].path.ends_with("/Restart") || choices[0].path.ends_with("/Exit")) &&
-                            _random.Range(0, 6) != 0))
+    if (choices.empty() ||
+        ((choices[0].path.ends_with("/Restart") || choices[0].path.ends_with("/Exit")) && _random.Range(0, 6) != 0))
         return;
 
     // Sometimes again at once, or on to a neighbour, before the screen has had time to change.
