@@ -1,4 +1,6 @@
+#include "Game/Units/Bosses/Kelmor/KelmorBossBehaviour.h"
 #include "Game/Units/Bosses/Snake/SnakeBehaviour.h"
+#include "Game/Units/Bosses/Zarvok/ZarvokSphere.h"
 #include "SaveSystem/SaveData.h"
 #include "Support/LevelPlayer.h"
 
@@ -124,4 +126,43 @@ TEST(Snake, AWoundEnragesItPastANearSpotUntilItsNextAttack)
     EXPECT_TRUE(snake.GetHealth().IsImmortal());
     EXPECT_GT(snake.SpeedMultiplier(), 1);
     EXPECT_NE(&snake.TargetSpot(), &spot);
+}
+
+TEST(Kelmor, ClingsToWhatHeStrikesAndIsMortalOnlyThere)
+{
+    const std::vector<std::pair<Vector3, std::string>> dashes{
+        {{5, 5, 0}, "OnRightWall"}, {{3, 13, 0}, "OnCeilng"}, {{-5, 8, 0}, "OnLeftWall"}, {{3, 0, 0}, "OnFloor"}};
+    LevelGame game(10);
+    auto& kelmor = game.First<Game::KelmorBossBehaviour>();
+    for (const auto& [aim, surface] : dashes)
+    {
+        // By way of idling, because leaving a charge takes aim at the hero.
+        kelmor.GetStateMachine().ChangeState(kelmor.IdleState());
+        kelmor.LastAimPoint = aim;
+        kelmor.GetStateMachine().ChangeState(kelmor.AttackState());
+        EXPECT_TRUE(kelmor.GetHealth().IsImmortal());
+
+        ASSERT_TRUE(game.RunUntil([&] { return !kelmor.GetHealth().IsImmortal(); })) << surface;
+        game.Wait(0.5f);
+        EXPECT_EQ(kelmor.HangTriggerName(), surface);
+        EXPECT_LT(glm::distance(kelmor.GetTransform().Position(), aim), 2) << surface;
+    }
+}
+
+TEST(Zarvok, HisDeathBurstsTheSpheresHeHoldsButNotAVolleyBegun)
+{
+    for (const bool isThrowing : {false, true})
+    {
+        LevelGame game(6);
+        game.StartLevel();
+        auto& zarvok = game.First<Game::BaseEnemy>();
+        const auto spheres = [&] { return game.All<Game::ZarvokSphereBehaviour>().size(); };
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return isThrowing ? zarvok.CurrentStateName().ends_with("AttackState") : spheres() == 2; }));
+
+        zarvok.GetHealth().ChangeHealth(-99, {});
+        game.Wait(0.1f);
+        EXPECT_EQ(spheres(), isThrowing ? 4u : 0u);
+        EXPECT_TRUE(game.RunUntil([&] { return spheres() == 0; }));
+    }
 }
