@@ -1,4 +1,5 @@
 #include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/Preferences.h"
 #include "SaveSystem/SaveData.h"
 #include "Support/EmptyLevels.h"
 #include "Support/IgnoredLeaks.h"
@@ -24,9 +25,12 @@ Playthrough::Files SaveFor(RandomGenerator& random)
     save.levelsData.push_back({"Common", level, level > 3 ? random.Range(0, 3) : 0, level - 1});
     if (level > 5)
     {
-        save.aviableTokens = {"arcade_unlocked", "region_meadow", "region_grove",  "region_ruins",
-                              "region_islet",    "region_crags",  "region_sanctum"};
-        save.aviableTokens.resize(random.Range(1, 8));
+        save.aviableTokens = {"arcade_unlocked", "quest_crate",    "quest_beach_sentinels", "region_meadow",
+                              "quest_meadow",    "quest_damage",   "quest_coins",           "region_grove",
+                              "quest_grove",     "quest_health",   "region_ruins",          "quest_ruins",
+                              "region_islet",    "quest_islet",    "region_crags",          "quest_crags",
+                              "quest_brutes",    "region_sanctum", "quest_sanctum",         "quest_guardian"};
+        save.aviableTokens.resize(random.Range(0, static_cast<int>(save.aviableTokens.size())) + 1);
     }
     const int money = std::array{0, 300, 50'000, 50'000, INT_MAX - 20}[random.Range(0, 5)];
     return {{"SaveData.dat", save.ToJson()}, LevelGame::InventoryFile({{"coins", money}, {"gems", money}})};
@@ -48,6 +52,13 @@ void LetMonkeyPlay(int seed, int rounds, float secondsPerRound)
 
     LevelGame game(SaveFor(random), settings);
     Monkey monkey(game, seed);
+    if (random.Range(0, 5) == 0)
+    {
+        // It meets the consent dialog of a first start.
+        game.Settings().standIns.consent = External::ConsentMode::Ask;
+        game.Data().Write(Preferences::FileName, "{}");
+        monkey.Restart();
+    }
     for (int round = 0; round < rounds && !testing::Test::HasFailure(); ++round)
     {
         monkey.Play(secondsPerRound);
@@ -61,9 +72,13 @@ void LetMonkeyPlay(int seed, int rounds, float secondsPerRound)
         // The menus show only before a level.
         if (game.CanClick("Restart"))
             game.Click("Restart");
+        game.Wait(0.5f);
+        if (round % 2 == 0 && game.CanClick("Island"))
+            game.Click("Island");
     }
 
     testing::Test::RecordProperty("seconds", RoundToInt(monkey.SecondsPlayed()));
+    testing::Test::RecordProperty("secondsOnIsland", RoundToInt(monkey.SecondsOnIsland()));
     std::string presses;
     for (const auto& [path, count] : monkey.Presses())
         presses += fmt::format("{} {};", path, count);
@@ -90,7 +105,7 @@ TEST_P(ShortMonkey, BreaksNothingAndLeavesAWayOn)
 
 TEST_P(LongMonkey, BreaksNothingAndLeavesAWayOn)
 {
-    LetMonkeyPlay(GetParam(), 6, 50);
+    LetMonkeyPlay(GetParam(), 5, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShortMonkey, testing::Values(1, 2), testing::PrintToStringParamName());

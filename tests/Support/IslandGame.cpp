@@ -108,6 +108,16 @@ void IslandGame::RestartOnIsland()
     Enter();
 }
 
+Vector2 IslandGame::WayToward(Vector3 from, Vector3 to)
+{
+    NavMeshPath path;
+    NavMesh::CalculatePath(from, to, path);
+    const auto corner =
+        std::ranges::find_if(path.corners, [&](Vector3 at) { return GroundDistance(from, at) > 0.35f; });
+    const Vector3 way = (corner != path.corners.end() ? *corner : to) - from;
+    return {way.x, way.z};
+}
+
 bool IslandGame::WalkTo(Vector3 point, float within)
 {
     constexpr int Steps = 60 * FramesPerSecond / 3;
@@ -116,14 +126,10 @@ bool IslandGame::WalkTo(Vector3 point, float within)
         return true;
 
     Press(StickCentre);
-    NavMeshPath path;
     for (int step = 0; step < Steps && !hasArrived() && Hero().CanBeFought(); ++step)
     {
-        NavMesh::CalculatePath(HeroPosition(), point, path);
-        const auto corner =
-            std::ranges::find_if(path.corners, [&](Vector3 at) { return GroundDistance(HeroPosition(), at) > 0.35f; });
-        const Vector3 way = (corner != path.corners.end() ? *corner : point) - HeroPosition();
-        Drag(StickCentre + Normalized(Vector2(way.x, -way.z)) * Vector2(0.2f, 0.2f * 9 / 16));
+        const Vector2 way = WayToward(HeroPosition(), point);
+        Drag(StickCentre + Normalized(Vector2(way.x, -way.y)) * Vector2(0.2f, 0.2f * 9 / 16));
         RunFrames(2);
         CheckBounds();
     }
@@ -161,13 +167,15 @@ void IslandGame::Gather()
     Wait(0.5f);
 }
 
-void IslandGame::CheckBounds() const
+void IslandGame::CheckBounds()
 {
+    Container& island = GetSystem<SceneManager>().ActiveScene().GetContainer();
+    const Vector3 hero = island.Resolve<PlayerBehaviour>().GetTransform().Position();
     const LayerMask land = LayerMask::Of(NameToLayer("Environment"));
-    for (const Ref<BaseUnitBehaviour>& unit : Service<LevelManager>().GetAllUnits())
+    for (const Ref<BaseUnitBehaviour>& unit : island.Resolve<LevelManager>().GetAllUnits())
         ASSERT_TRUE(unit->GetHealth().IsDead() ||
                     Physics::Raycast(unit->BodyPosition() + Axis3::Up, -Axis3::Up, 1.5f, land, Triggers::Ignore))
             << unit->DebugName();
-    ASSERT_TRUE(Physics::Raycast(HeroPosition() + Axis3::Up, -Axis3::Up, 1.5f, land, Triggers::Ignore))
-        << "the hero is off the land";
+    ASSERT_TRUE(Physics::Raycast(hero + Axis3::Up, -Axis3::Up, 1.5f, land, Triggers::Ignore))
+        << fmt::format("the hero is off the land at ({:.1f}, {:.1f}, {:.1f})", hero.x, hero.y, hero.z);
 }

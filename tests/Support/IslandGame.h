@@ -38,6 +38,8 @@ public:
     void Enter();
     void RestartOnIsland();
 
+    /// Along the ground, to the next corner of the path.
+    static Vector2 WayToward(Vector3 from, Vector3 to);
     /// False when the hero dies on the way, or gets no nearer than `within` in a minute.
     bool WalkTo(Vector3 point, float within = 0.5f);
     /// Goes to the target and taps until it or the hero falls; whatever stands nearer is fought first.
@@ -45,5 +47,5 @@ public:
     /// Walks over the loot that lies about.
     void Gather();
     /// Walking and fighting do this all along.
-    void CheckBounds() const;
+    static void CheckBounds();
 };

@@ -160,8 +160,8 @@ void LevelGame::CheckBounds()
     const auto expect = [this](bool holds, std::string_view problem, Vector3 at)
     {
         _reportedBounds = _reportedBounds || !holds;
-        EXPECT_TRUE(holds) << fmt::format("{} at ({:.2f}, {:.2f}, {:.2f}) in frame {}", problem, at.x, at.y, at.z,
-                                          Time::Frame());
+        EXPECT_TRUE(holds) << fmt::format("{} at ({:.2f}, {:.2f}, {:.2f}) of {} in frame {}", problem, at.x, at.y, at.z,
+                                          Level().Config().AssetName(), Time::Frame());
     };
 
     const auto& room = Level().RequireComponent<Game::Levels::Room>();

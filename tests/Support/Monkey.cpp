@@ -1,18 +1,44 @@
 #include "Support/Monkey.h"
 
+#include "ArcadeIdle/Destinations/DestinationsController.h"
+#include "ArcadeIdle/Interaction/InteractionZone.h"
 #include "ArcadeIdle/Units/Player/PlayerBehaviour.h"
-#include "Engine/Physics/Collider.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UISystem.h"
 #include "Game/Loading/LevelsLoadingManager.h"
+#include "Support/IslandGame.h"
 #include "Support/LevelPlayer.h"
+
+#include <gtest/gtest.h>
 
 using IslandHero = Implementations::Arcade::PlayerBehaviour;
 
+Monkey::Monkey(LevelGame& game, uint64_t seed) : _game(game), _random(seed)
+{
+    Watch();
+}
+
+void Monkey::Watch()
+{
+    _game.WatchBounds();
+    Application& application = Application::Current();
+    application.OnLog.Subscribe(this, [](LogLevel level, std::string_view line)
+                                { EXPECT_NE(level, LogLevel::Error) << line << " in frame " << Time::Frame(); });
+}
+
 void Monkey::Play(float seconds)
 {
-    for (const float end = SecondsPlayed() + seconds; SecondsPlayed() < end;)
+    for (const float end = SecondsPlayed() + seconds; SecondsPlayed() < end && !testing::Test::HasFailure();)
+    {
+        const float start = SecondsPlayed();
         Act();
+        if (const IslandHero* hero = Find<IslandHero>())
+        {
+            _secondsOnIsland += SecondsPlayed() - start;
+            if (hero->CanBeFought())
+                IslandGame::CheckBounds();
+        }
+    }
 }
 
 float Monkey::SecondsPlayed() const
@@ -86,29 +112,39 @@ void Monkey::PlayLevel()
         LevelPlayer(_game).Play(_random.Range(2.0f, 12.0f));
 }
 
-/// Heads for something that answers to being stood in: a station, a chest, a price, loot or an enemy.
+/// Heads for a station, a chest, a price, an enemy or the sea, and then stands there or hits about.
 void Monkey::Wander()
 {
+    using namespace Implementations::Arcade;
     const Ref<const Transform> hero = Find<IslandHero>()->GetTransform();
-    std::vector<Vector3> goals{hero->Position() + _random.InsideUnitSphere() * 20.0f};
-    for (const Collider* collider : _game.All<Collider>())
+    std::vector<Vector3> goals;
+    const auto note = [&](const auto& components)
     {
-        if (collider->IsTrigger() && glm::distance(collider->GetTransform().Position(), hero->Position()) < 20)
-            goals.push_back(collider->GetTransform().Position());
-    }
+        for (const Component* component : components)
+            goals.push_back(component->GetTransform().Position());
+    };
+    if (const int kind = _random.Range(0, 5); kind < 2)
+        note(_game.All<InteractionZone>());
+    else if (kind < 4)
+        note(_game.All<DestinationTarget>());
+    goals.push_back(hero->Position() + _random.InsideUnitSphere() * Vector3(20, 0, 20));
     const Vector3 goal = goals[_random.Range(0, static_cast<int>(goals.size()))];
 
     _game.Press(LevelGame::Thumb);
-    for (int step = 0; step < 40 && hero; ++step)
+    for (int step = 0; step < 100 && hero && glm::distance(goal, hero->Position()) > 1; ++step)
     {
-        const Vector3 way = goal - hero->Position();
-        if (glm::length(Vector2(way.x, way.z)) < 0.6f)
-            break;
-        _game.Pull({way.x, way.z});
-        _game.RunFrames(5);
+        _game.Pull(IslandGame::WayToward(hero->Position(), goal));
+        _game.RunFrames(4);
     }
     _game.Release();
-    _game.RunFrames(_random.Range(0, 60));
+    _game.RunFrames(_random.Range(0, 90));
+    if (_random.Range(0, 2) == 0)
+        PressButtons();
+    for (int taps = _random.Range(-10, 15); taps > 0; --taps)
+    {
+        _game.Tap(LevelGame::Thumb);
+        _game.RunFrames(_random.Range(0, 20));
+    }
 }
 
 void Monkey::Restart()
@@ -116,7 +152,7 @@ void Monkey::Restart()
     constexpr int TwoDays = 2 * 24 * 3600;
     _framesOfEarlierRuns += Time::Frame();
     _game.Restart(_random.Range(-3600, TwoDays));
-    _game.WatchBounds();
+    Watch();
 }
 
 bool Monkey::FindWayOn()
