@@ -44,6 +44,12 @@ FrameRecorder::FrameRecorder()
     Application::Current().On(Phase::Destruction).Subscribe(this, end);
 }
 
+void FrameRecorder::Clear()
+{
+    _milliseconds.clear();
+    _allocations.clear();
+}
+
 double FrameRecorder::Milliseconds(double fraction) const
 {
     return Quantile(_milliseconds, fraction);

@@ -14,6 +14,9 @@ class FrameRecorder : public Engine::Object
 public:
     FrameRecorder();
 
+    /// Forgets the frames so far.
+    void Clear();
+
     /// Of the frames so far; `fraction` is 0.5 for the median and 1 for the worst.
     double Milliseconds(double fraction) const;
     double Allocations(double fraction) const;

@@ -1,3 +1,4 @@
+#include "Game/Loading/LevelsLoadingManager.h"
 #include "Support/LevelPlayer.h"
 #include "bench/Budgets.h"
 #include "bench/FrameRecorder.h"
@@ -92,8 +93,8 @@ void LevelChanges(benchmark::State& state)
         {
             if (!LevelPlayer(game).Win(30))
                 throw std::runtime_error(fmt::format("Level {} was not won", game.Level().Config().Number()));
-            game.WaitForClaim();
-            const FrameRecorder frames;
+            FrameRecorder frames;
+            game.Service<Game::Loading::LevelsLoadingManager>().OnUnload.Subscribe(&frames, &FrameRecorder::Clear);
             game.GoOn();
             change.Add(frames.TotalMilliseconds(), game.Level().Config().Number());
             if (load == FirstLook)

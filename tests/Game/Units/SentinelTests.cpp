@@ -217,7 +217,8 @@ TEST(Projectiles, ADirectionalOneHurtsOnlyOnceLaunchedAndLeavesItsSparksAtEachHi
     auto& health = world.Find<Health>("Target");
     auto& dart = world.Find<Implementations::DirectionalProjectileBehaviour>("Dart");
     int releases = 0;
-    dart.OnReleased.Subscribe(&world, [&] { ++releases; });
+    const Object counter; // The dart hands itself back once more as the world ends.
+    dart.OnReleased.Subscribe(&counter, [&] { ++releases; });
     health.Setup(5);
     world.RunFrames(5);
 

@@ -144,6 +144,12 @@ void Simulation::RemoveShape(PhysicsShape& shape)
 
 void Simulation::SubStep(float seconds, ContactTracker& tracker)
 {
+    // A shorter step leaves less to solve, so a split step costs little more solving than a whole one.
+    constexpr float IterationsForEachSecond = 500;
+    constexpr int FewestIterations = 4;
+    constexpr int MostIterations = 10;
+    getSolverInfo().m_numIterations =
+        std::clamp(RoundToInt(seconds * IterationsForEachSecond), FewestIterations, MostIterations);
     getSolverInfo().m_timeStep = seconds;
     internalSingleStepSimulation(seconds);
     for (const auto& [first, second, manifold] : _closePairs)
