@@ -119,6 +119,21 @@ TEST(Hero, ArrivesClearOfStoneAndOnTheBladesSide)
     }
 }
 
+TEST(Hero, IsNotWedgedBetweenAPropAndTheStoneAboveIt)
+{
+    HeroArena game(R"(
+- {template: Ruins/Ledge, position: [0, 4, 0], scale: [10, 2, 2]}
+- {template: Props/Crate}
+)");
+    game.Throw({3, 1.3f});
+    ASSERT_TRUE(game.RunUntil([&] { return game.BladePosition().x > -0.3f; }));
+    game.Tap(LevelGame::Thumb);
+    game.Wait(2);
+
+    EXPECT_GT(game.HeroPosition().x, -2);
+    EXPECT_NEAR(game.HeroPosition().y, 0, 0.1f);
+}
+
 TEST(Hero, DiesOfAnArmedDeathDealerUnlessTheLevelIsWon)
 {
     const auto spikes = [](bool armed)
