@@ -5,7 +5,7 @@
 function(add_folder_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/Main/")
-    if(NOT THROWBLADE_UNITY)
+    if(NOT THROWBLADE_BATCHES)
         list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
         target_sources(${target} PRIVATE ${sources})
         return()
