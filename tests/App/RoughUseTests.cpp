@@ -79,6 +79,7 @@ void LetMonkeyPlay(int seed, int rounds, float secondsPerRound)
 
     testing::Test::RecordProperty("seconds", RoundToInt(monkey.SecondsPlayed()));
     testing::Test::RecordProperty("secondsOnIsland", RoundToInt(monkey.SecondsOnIsland()));
+    testing::Test::RecordProperty("bossFights", static_cast<int>(game.AnalyticsLines("\"boss\"").size()));
     std::string presses;
     for (const auto& [path, count] : monkey.Presses())
         presses += fmt::format("{} {};", path, count);
@@ -100,7 +101,7 @@ using LongMonkey = testing::TestWithParam<int>;
 
 TEST_P(ShortMonkey, BreaksNothingAndLeavesAWayOn)
 {
-    LetMonkeyPlay(GetParam(), 2, 30);
+    LetMonkeyPlay(GetParam(), 2, 50);
 }
 
 TEST_P(LongMonkey, BreaksNothingAndLeavesAWayOn)
@@ -108,7 +109,8 @@ TEST_P(LongMonkey, BreaksNothingAndLeavesAWayOn)
     LetMonkeyPlay(GetParam(), 5, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShortMonkey, testing::Values(1, 2), testing::PrintToStringParamName());
+// Four kinds of advert service, and between them both modes and most windows.
+INSTANTIATE_TEST_SUITE_P(, ShortMonkey, testing::Values(9, 11, 18, 19), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, LongMonkey, LongSeeds(), testing::PrintToStringParamName());
 
 TEST(UnwritableDataFolder, TheGamePlaysOnAndSavesOnceItCan)

@@ -11,7 +11,15 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
+
 using IslandHero = Implementations::Arcade::PlayerBehaviour;
+
+constexpr float UsualFrameLength = 1.0f / Driver::FramesPerSecond;
+constexpr std::array OddFrameLengths{0.0f, 1.0f / 240, 1.0f / 144, 1.0f / 30, 1.0f / 30, 1.0f / 15, 1.0f};
+
+} // namespace
 
 Monkey::Monkey(LevelGame& game, uint64_t seed) : _game(game), _random(seed)
 {
@@ -31,7 +39,11 @@ void Monkey::Play(float seconds)
     for (const float end = SecondsPlayed() + seconds; SecondsPlayed() < end && !testing::Test::HasFailure();)
     {
         const float start = SecondsPlayed();
+        _game.SetFrameLength(_random.Range(0, 4) == 0
+                                 ? OddFrameLengths[_random.Range(0, static_cast<int>(OddFrameLengths.size()))]
+                                 : UsualFrameLength);
         Act();
+        _game.SetFrameLength(UsualFrameLength);
         if (const IslandHero* hero = Find<IslandHero>())
         {
             _secondsOnIsland += SecondsPlayed() - start;
@@ -43,7 +55,7 @@ void Monkey::Play(float seconds)
 
 float Monkey::SecondsPlayed() const
 {
-    return static_cast<float>(_framesOfEarlierRuns + Time::Frame()) / Driver::FramesPerSecond;
+    return static_cast<float>(_secondsOfEarlierRuns + Time::UnscaledNow());
 }
 
 void Monkey::Act()
@@ -150,7 +162,7 @@ void Monkey::Wander()
 void Monkey::Restart()
 {
     constexpr int TwoDays = 2 * 24 * 3600;
-    _framesOfEarlierRuns += Time::Frame();
+    _secondsOfEarlierRuns += Time::UnscaledNow();
     _game.Restart(_random.Range(-3600, TwoDays));
     Watch();
 }

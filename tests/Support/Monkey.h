@@ -6,7 +6,8 @@
 
 /// Uses the whole game without sense: it strokes the screen, presses whatever buttons show (the least pressed most
 /// readily), wanders over the island, plays well enough now and then to end a level, leaves for the background and
-/// restarts the game. The finger is up between calls. The test fails at an error in the log.
+/// restarts the game, at frame rates from a crawl to 240 a second. The finger is up between calls. The test fails at an
+/// error in the log.
 class Monkey : public Object
 {
 public:
@@ -47,6 +48,6 @@ private:
     LevelGame& _game;
     RandomGenerator _random;
     std::map<std::string, int> _presses;
-    uint64_t _framesOfEarlierRuns = 0;
+    double _secondsOfEarlierRuns = 0;
     float _secondsOnIsland = 0;
 };

@@ -152,7 +152,7 @@ void Driver::RunFrames(int count)
     Application& application = Application::Current();
     for (int frame = 0; frame < count && !application.IsPaused(); ++frame)
     {
-        application.RunFrame(1.0f / FramesPerSecond);
+        application.RunFrame(_frameLength);
         if (_settings.window)
             ShowFrame();
         ThrowIfEnded();

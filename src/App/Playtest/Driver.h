@@ -46,6 +46,8 @@ public:
     void RunFrames(int count);
     /// At least one frame.
     void Wait(float seconds);
+    /// Plays as a slower or faster device would. Seconds to wait still stand for `FramesPerSecond` frames each.
+    void SetFrameLength(float seconds) { _frameLength = seconds; }
 
     /// Each change of the finger lasts one frame.
     void Press(Vector2 point);
@@ -109,6 +111,7 @@ private:
     std::optional<ScratchFolder> _ownDataFolder;
     std::string _log;
     size_t _logSearched = 0;
+    float _frameLength = 1.0f / FramesPerSecond;
     bool _fingerIsDown = false;
     std::chrono::steady_clock::time_point _nextShownFrame;
 
