@@ -221,6 +221,21 @@ TEST(IslandChain, NobodyWalksIntoTheSeaOrOverABridgeThatIsNotThere)
     }
 }
 
+TEST(IslandChain, TheDummyStandsInTheWayButADashReachesIt)
+{
+    IslandGame game({});
+    const auto& dummy = *game.Find("Dummy").GetComponent<ICombatTarget>();
+    ASSERT_TRUE(game.WalkTo(dummy.BodyPosition() - 4.0f * Axis3::Forward, 0.1f));
+    game.Wait(1);
+    game.Tap({0.5f, 0.7f});
+    game.Wait(1);
+    EXPECT_LT(dummy.GetHealth().CurrentHealth(), dummy.GetHealth().MaxHealth());
+
+    game.Press({0.5f, 0.7f});
+    game.Drag({0.5f, 0.4f});
+    EXPECT_FALSE(game.RunUntil([&] { return glm::distance(game.HeroPosition(), dummy.BodyPosition()) < 0.7f; }, 1));
+}
+
 /// With ISLAND_FILM set to a folder, it keeps a picture of each quest's start and end there.
 TEST(LongIslandChain, IsPlayedToItsEndWithRestartsAlongIt)
 {
