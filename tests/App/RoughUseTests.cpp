@@ -79,7 +79,7 @@ void LetMonkeyPlay(int seed, int rounds, float secondsPerRound)
 
     testing::Test::RecordProperty("seconds", RoundToInt(monkey.SecondsPlayed()));
     testing::Test::RecordProperty("secondsOnIsland", RoundToInt(monkey.SecondsOnIsland()));
-    testing::Test::RecordProperty("bossFights", static_cast<int>(game.AnalyticsLines("\"boss\"").size()));
+    testing::Test::RecordProperty("bossEvents", static_cast<int>(game.AnalyticsLines("\"boss\"").size()));
     std::string presses;
     for (const auto& [path, count] : monkey.Presses())
         presses += fmt::format("{} {};", path, count);
@@ -101,7 +101,7 @@ using LongMonkey = testing::TestWithParam<int>;
 
 TEST_P(ShortMonkey, BreaksNothingAndLeavesAWayOn)
 {
-    LetMonkeyPlay(GetParam(), 2, 50);
+    LetMonkeyPlay(GetParam(), 4, 50);
 }
 
 TEST_P(LongMonkey, BreaksNothingAndLeavesAWayOn)
