@@ -85,7 +85,7 @@ void NavMeshAgent::Move(Vector3 offset)
     const Vector3 goal = _placedAt + offset;
     walker.corridor.movePosition(&goal.x, &_world->Query(), &_world->Filter());
     dtVcopy(walker.npos, walker.corridor.getPos());
-    Place(glm::make_vec3(walker.npos));
+    Place(Footing(walker));
 }
 
 void NavMeshAgent::OnEnable()
@@ -156,8 +156,8 @@ void NavMeshAgent::FollowCrowd(float seconds)
         LeaveCrowd();
         return;
     }
-    if (position != _placedAt)
-        Place(position);
+    if (position.x != _placedAt.x || position.z != _placedAt.z)
+        Place(Footing(*walker));
     if (!_destination || _stopped)
         return;
 
@@ -173,6 +173,15 @@ void NavMeshAgent::FollowCrowd(float seconds)
         dtVset(walker->vel, 0, 0, 0);
         Steer();
     }
+}
+
+// The crowd finds no height for a point on the very edge of the mesh and keeps the last one, so one who slides along
+// the edge of a slope would walk on air, or into the ground.
+Vector3 NavMeshAgent::Footing(const dtCrowdAgent& walker) const
+{
+    Vector3 nearest = glm::make_vec3(walker.npos);
+    _world->Query().closestPointOnPoly(walker.corridor.getFirstPoly(), walker.npos, &nearest.x, nullptr);
+    return {walker.npos[0], nearest.y, walker.npos[2]};
 }
 
 void NavMeshAgent::Place(Vector3 position)

@@ -46,6 +46,7 @@ private:
     void LeaveCrowd();
     void Steer();
     void FollowCrowd(float seconds);
+    Vector3 Footing(const dtCrowdAgent& walker) const;
     void Place(Vector3 position);
 
     float _radius = 0.5f;

@@ -128,3 +128,27 @@ TEST_F(NavigationTest, BadInputAndAMissingMeshLeaveAnAgentWhereItIs)
     world.Find("Yard").SetActive(false);
     push({1, 0, 1});
 }
+
+TEST_F(NavigationTest, AnAgentPressedAgainstTheEdgeOfASlopeKeepsToItsHeight)
+{
+    // Askew, so that rounding puts points of the edge just outside the mesh.
+    Transform& bridge = world.Find("Bridge").GetTransform();
+    bridge.SetRotation(AngleAxis(8, Axis3::Up) * bridge.Rotation());
+    world.Find("Bridge").SetActive(true);
+    Build();
+    for (const bool isPushed : {false, true})
+    {
+        Walker().GetTransform().SetPosition({11, 0.1f, 1});
+        for (int frame = 0; frame < 80; ++frame)
+        {
+            const Vector3 before = Walker().GetTransform().Position();
+            if (isPushed)
+                Walker().Move({0.1f, 0, 0.1f});
+            else
+                Walker().SetVelocity({6, 0, 6});
+            world.RunFrames(1);
+            const Vector3 now = Walker().GetTransform().Position();
+            ASSERT_GT(now.y, before.y) << "frame " << frame << ", pushed " << isPushed;
+        }
+    }
+}
