@@ -63,8 +63,7 @@ void Animator::Describe(Type<Animator>& type)
         .Field("speed", &Animator::_speed)
         .Field("unscaledTime", &Animator::_unscaledTime)
         .Action("SetTrigger", &Animator::FireTrigger)
-        .Action("SetBool", &Animator::SwitchBool)
-        .Action("SetController", &Animator::SetController);
+        .Action("SetBool", &Animator::SwitchBool);
 }
 
 void Animator::SetController(const AnimatorController* controller)
@@ -85,16 +84,6 @@ void Animator::SetController(const AnimatorController* controller)
 float Animator::GetFloat(std::string_view name)
 {
     return GetParameter(name, ParameterKind::Float);
-}
-
-int Animator::GetInteger(std::string_view name)
-{
-    return RoundToInt(GetParameter(name, ParameterKind::Integer));
-}
-
-bool Animator::GetBool(std::string_view name)
-{
-    return GetParameter(name, ParameterKind::Bool) != 0;
 }
 
 void Animator::SetFloat(std::string_view name, float value)

@@ -31,8 +31,6 @@ public:
 
     /// A name that the controller lacks, or has as another kind, is logged once; it reads as 0.
     float GetFloat(std::string_view name);
-    int GetInteger(std::string_view name);
-    bool GetBool(std::string_view name);
     void SetFloat(std::string_view name, float value);
     /// Moves part of the way; `dampTime` is about how many seconds the parameter lags behind.
     void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);

@@ -157,11 +157,6 @@ std::vector<AnimationEvent> AnimatorController::Events() const
     return events;
 }
 
-bool AnimatorController::HasEvent(std::string_view text) const
-{
-    return std::ranges::count(Events(), text, &AnimationEvent::stringParameter) > 0;
-}
-
 void AnimatorController::OnLoaded()
 {
     _allLayers.push_back({_states, _any});

@@ -122,7 +122,6 @@ public:
     std::span<const AnimationChannel> Channels() const { return _channels; }
     /// The events of all its clips.
     std::vector<AnimationEvent> Events() const;
-    bool HasEvent(std::string_view text) const;
 
 private:
     void OnLoaded() override;

@@ -9,7 +9,6 @@ namespace Engine
 void CameraBounds::Describe(Type<CameraBounds>& type)
 {
     type.Field("size", &CameraBounds::_size)
-        .Field("limitZoom", &CameraBounds::_limitZoom)
         .Check([](const CameraBounds& bounds) { return bounds._size.x > 0 && bounds._size.y > 0; },
                "size must be above 0");
 }
@@ -33,8 +32,6 @@ void CameraBounds::Confine(CameraState& state, Viewport viewport) const
     const Vector2 reach = onPlane(Axis3::Right) * viewport.aspect + onPlane(Axis3::Up);
 
     const Vector2 half = _size / 2.0f;
-    if (_limitZoom)
-        state.orthographicSize = std::min({state.orthographicSize, half.x / reach.x, half.y / reach.y});
     const float halfHeight = viewport.orthographic ? state.orthographicSize
                                                    : std::abs(distance) * std::tan(glm::radians(state.fieldOfView) / 2);
 

@@ -25,7 +25,6 @@ public:
 
 private:
     Vector2 _size{12, 22};
-    bool _limitZoom = false; // Shrinks an orthographic view that would show anything outside.
 };
 
 } // namespace Engine

@@ -11,8 +11,6 @@ class CameraRig final : public Component
 public:
     static void Describe(Type<CameraRig>& type);
 
-    /// The enabled virtual camera of highest priority as of the last frame; of equals, the latest enabled.
-    VirtualCamera* LiveCamera() const { return _live.Get(); }
     bool IsBlending() const { return _blendLeft > 0; }
 
 private:

@@ -15,20 +15,6 @@ void TargetGroup::Describe(Type<TargetGroup>& type)
     type.Field("members", &TargetGroup::_members);
 }
 
-void TargetGroup::AddMember(Transform& target, float weight)
-{
-    const auto known = std::ranges::find_if(_members, [&](const Member& member) { return member.target == &target; });
-    if (known != _members.end())
-        known->weight = weight;
-    else
-        _members.push_back({target, weight});
-}
-
-void TargetGroup::RemoveMember(const Transform& target)
-{
-    std::erase_if(_members, [&](const Member& member) { return member.target == &target; });
-}
-
 void TargetGroup::SetMemberTarget(size_t index, Transform* target)
 {
     _members.at(index).target = target;

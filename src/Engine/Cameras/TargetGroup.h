@@ -21,9 +21,6 @@ public:
 
     static void Describe(Type<TargetGroup>& type);
 
-    /// Only changes the weight of a target that is a member already.
-    void AddMember(Transform& target, float weight = 1);
-    void RemoveMember(const Transform& target);
     /// Points a member at something else and keeps its weight. Throws when there is no such member.
     void SetMemberTarget(size_t index, Transform* target);
     const std::vector<Member>& Members() const { return _members; }

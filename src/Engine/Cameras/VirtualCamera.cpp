@@ -28,12 +28,10 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type)
         .Field("distance", &VirtualCamera::_distance)
         .Field("damping", &VirtualCamera::_damping)
         .Field("deadZone", &VirtualCamera::_deadZone)
-        .Field("lookAt", &VirtualCamera::_lookAt)
         .Field("orthographicSize", &VirtualCamera::_orthographicSize)
         .Field("minWidth", &VirtualCamera::_minWidth)
         .Field("fieldOfView", &VirtualCamera::_fieldOfView)
-        .Field("bounds", &VirtualCamera::_bounds)
-        .Action("SetPriority", &VirtualCamera::SetPriority);
+        .Field("bounds", &VirtualCamera::_bounds);
 }
 
 void VirtualCamera::OnEnable()
@@ -54,10 +52,6 @@ CameraState VirtualCamera::Evaluate(Viewport viewport, float deltaTime)
 
     Follow(state, deltaTime);
     RunExtensions(CameraStage::Body, state, deltaTime);
-
-    const Vector3 aim = _lookAt ? Normalized(TargetPosition(*_lookAt) - state.position) : Vector3();
-    if (aim != Vector3())
-        state.rawOrientation = LookRotation(aim);
     RunExtensions(CameraStage::Aim, state, deltaTime);
     RunExtensions(CameraStage::Finalize, state, deltaTime);
 

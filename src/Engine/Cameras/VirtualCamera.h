@@ -17,9 +17,6 @@ public:
 
     int Priority() const { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
-    /// Either target may be an object with a `TargetGroup`.
-    void SetFollow(Transform* target) { _follow = target; }
-    void SetLookAt(Transform* target) { _lookAt = target; }
     /// Makes the next frame jump to the target, without damping.
     void Snap() { _focus.reset(); }
 
@@ -34,12 +31,11 @@ private:
     void RunExtensions(CameraStage stage, CameraState& state, float deltaTime);
 
     int _priority = 0;
-    Ref<Transform> _follow;
+    Ref<Transform> _follow; // May be an object with a `TargetGroup`.
     Vector3 _followOffset;
     float _distance = 20; // Back from the followed point, along the view.
     float _damping = 0;   // Seconds to make up 95% of a lag.
     Vector2 _deadZone;    // Width and height, in units, within which the target moves and the view does not.
-    Ref<Transform> _lookAt;
     float _orthographicSize = 10;
     float _minWidth = 0; // Units that an orthographic view shows across, however narrow the screen.
     float _fieldOfView = 60;

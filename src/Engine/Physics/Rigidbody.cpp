@@ -54,8 +54,6 @@ void Rigidbody::Describe(Type<Rigidbody>& type)
         .Field("useGravity", &Rigidbody::_useGravity)
         .Field("isKinematic", &Rigidbody::_isKinematic)
         .Field("constraints", &Rigidbody::_constraints)
-        .Action("SetKinematic", &Rigidbody::SetKinematic)
-        .Action("SetUseGravity", &Rigidbody::SetUseGravity)
         .Check([](const Rigidbody& body) { return body._mass > 0; }, "mass must be above 0");
 }
 
@@ -183,14 +181,6 @@ void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, flo
     }
     const float strength = radius > 0 ? Clamp01(1 - distance / radius) : 1;
     AddForce(Normalized(middle - center + Axis3::Up * upwardsModifier) * force * strength, mode);
-}
-
-void Rigidbody::SetMass(float mass)
-{
-    if (!std::isfinite(mass) || mass <= 0)
-        return;
-    _mass = mass;
-    Changed();
 }
 
 void Rigidbody::SetKinematic(bool isKinematic)

@@ -65,12 +65,9 @@ public:
                            ForceMode mode = ForceMode::Force);
 
     float Mass() const { return _mass; }
-    void SetMass(float mass);
     bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic);
-    bool UsesGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
-    RigidbodyConstraints Constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
     bool IsSleeping() const;
     void WakeUp();

@@ -41,13 +41,6 @@ void Puppet::Describe(Type<Puppet>& type)
         .Action("Kill", &Puppet::Kill);
 }
 
-Puppet::Mode Puppet::GetMode() const
-{
-    if (!IsActiveAndEnabled())
-        return Mode::Disabled;
-    return _state == State::Dead ? Mode::Active : Mode::Kinematic;
-}
-
 GameObject& Puppet::Character() const
 {
     GameObject* parent = GetGameObject().Parent();

@@ -38,19 +38,11 @@ public:
         Frozen ///< Keeps the pose it died in, and moves with the character.
     };
 
-    enum class Mode
-    {
-        Active, ///< Fully simulated.
-        Kinematic,
-        Disabled
-    };
-
     static void Describe(Type<Puppet>& type);
 
     /// Parents come before their children.
     std::span<const Ref<Muscle>> Muscles() const { return _muscles; }
     State GetState() const { return _state; }
-    Mode GetMode() const;
 
     /// These three take effect at once. The character's own body and animator rest from death until the reset.
     void Kill();

@@ -90,12 +90,6 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
     return ViewportToWorldPoint(screen / Vector3(PixelSize(), 1));
 }
 
-CameraRay Camera::ScreenPointToRay(Vector2 screen) const
-{
-    const Vector3 origin = ScreenToWorldPoint({screen, _nearClip});
-    return {origin, Normalized(ScreenToWorldPoint({screen, _farClip}) - origin)};
-}
-
 float Camera::PixelsPerUnit(Vector3 world) const
 {
     return PixelSize().y / (2 * HalfExtentAt(std::max(WorldToViewportPoint(world).z, _nearClip)).y);

@@ -7,14 +7,6 @@
 namespace Engine
 {
 
-struct CameraRay
-{
-    Vector3 origin;
-    Vector3 direction;
-
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
-
 /// Looks along its object's forward axis. Viewport points run from (0, 0) at the bottom left to (1, 1), screen points
 /// are those of `Screen`, and the z of either is the distance in front of the camera.
 class Camera final : public Component
@@ -26,12 +18,10 @@ public:
     static Camera* Main();
 
     bool IsOrthographic() const { return _orthographic; }
-    void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
     /// Half the view's height.
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
     /// Vertical, in degrees.
-    float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     LayerMask CullingMask() const { return _cullingMask; }
     Vector2 PixelSize() const;
@@ -42,7 +32,6 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
-    CameraRay ScreenPointToRay(Vector2 screen) const;
     /// How many pixels a world unit at that place covers.
     float PixelsPerUnit(Vector3 world) const;
 

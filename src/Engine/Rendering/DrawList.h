@@ -40,7 +40,6 @@ public:
 
     /// Screen pixels outside it are left alone by what is added from now on.
     void SetClip(std::optional<Rect> clip) { _clip = clip; }
-    const std::optional<Rect>& Clip() const { return _clip; }
     /// Whether models hide what is added from now on. It starts on, and means nothing on the overlay.
     void SetDepthTest(bool enabled) { _depthTest = enabled; }
 

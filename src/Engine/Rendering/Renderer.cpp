@@ -38,11 +38,6 @@ void MaterialPropertyBlock::SetColor(std::string_view name, Color value)
     this->*ColorProperty(name) = value;
 }
 
-float MaterialPropertyBlock::GetFloat(std::string_view name) const
-{
-    return this->*FloatProperty(name);
-}
-
 void MaterialPropertyBlock::SetFloat(std::string_view name, float value)
 {
     this->*FloatProperty(name) = value;
@@ -88,7 +83,7 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type)
 
 void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& type)
 {
-    type.Base<MeshRenderer>().Field("rootBone", &SkinnedMeshRenderer::_rootBone);
+    type.Base<MeshRenderer>();
 }
 
 const std::vector<Ref<Transform>>& SkinnedMeshRenderer::Bones()
@@ -136,7 +131,7 @@ Transform& SkinnedMeshRenderer::FindBone(const std::string& name) const
         if (bone && bone->GetGameObject().Name() == name)
             return *bone;
     }
-    for (GameObject* root : {_rootBone.Get(), &GetGameObject(), GetGameObject().Parent()})
+    for (GameObject* root : {&GetGameObject(), GetGameObject().Parent()})
     {
         if (root == nullptr)
             continue;

@@ -16,7 +16,6 @@ struct MaterialPropertyBlock
 {
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color value);
-    float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
 
     Color color;
@@ -35,7 +34,6 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& properties) { Properties() = properties; }
     /// The same, to change in place.
     MaterialPropertyBlock& Properties() { return *this; }
-    const Material* SharedMaterial() const { return _material; }
     void SetSharedMaterial(const Material* material) { _material = material; }
     /// The renderer's own values on top of its material's.
     MaterialPropertyBlock DrawnProperties() const;
@@ -81,8 +79,8 @@ class SkinnedMeshRenderer final : public MeshRenderer
 public:
     static void Describe(Type<SkinnedMeshRenderer>& type);
 
-    /// One for each bone of the model: the object of that name in the list last set, or else below `rootBone`, or
-    /// else below this object or its parent.
+    /// One for each bone of the model: the object of that name in the list last set, or else below this object or its
+    /// parent.
     const std::vector<Ref<Transform>>& Bones();
     void SetBones(std::vector<Ref<Transform>> bones);
     /// The world position of a vertex of the model; `index` wraps round.
@@ -93,7 +91,6 @@ public:
 private:
     Transform& FindBone(const std::string& name) const;
 
-    Ref<GameObject> _rootBone;
     std::vector<Ref<Transform>> _givenBones;
     std::vector<Ref<Transform>> _bones;
     const Model* _boundModel = nullptr;
@@ -105,9 +102,7 @@ class LineRenderer final : public Renderer
 public:
     static void Describe(Type<LineRenderer>& type);
 
-    int PositionCount() const { return static_cast<int>(_positions.size()); }
     void SetPositionCount(int count) { _positions.resize(static_cast<size_t>(std::max(count, 0))); }
-    Vector3 GetPosition(int index) const { return _positions.at(static_cast<size_t>(index)); }
     void SetPosition(int index, Vector3 position) { _positions.at(static_cast<size_t>(index)) = position; }
 
     void Draw(const Camera& camera, DrawList& list) const override;

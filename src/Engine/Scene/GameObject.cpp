@@ -62,15 +62,6 @@ GameObject& GameObject::CreateChild(std::string name)
     return child;
 }
 
-void GameObject::SetSiblingIndex(size_t index)
-{
-    GameObject* parent = _parent;
-    std::unique_ptr<GameObject> self = Detach();
-    _parent = parent;
-    auto& siblings = parent->_children;
-    siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
-}
-
 void GameObject::SetActive(bool active)
 {
     if (std::exchange(_activeSelf, active) != active)

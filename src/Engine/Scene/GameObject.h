@@ -51,8 +51,6 @@ public:
     /// The nearest descendant of that name, or null.
     GameObject* FindDescendant(std::string_view name) const;
     GameObject& CreateChild(std::string name);
-    /// Moves the object among its siblings; an index beyond the last makes it the last.
-    void SetSiblingIndex(size_t index);
 
     bool IsActiveSelf() const { return _activeSelf; }
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }

@@ -157,21 +157,6 @@ Json Json::Parse(std::string_view text)
     return builder.TakeResult();
 }
 
-Json Json::ParseRecord(std::string_view text)
-{
-    if (text.empty())
-        return {};
-    try
-    {
-        Json record = Parse(text);
-        return record.IsObject() ? std::move(record) : Json();
-    }
-    catch (const JsonError&)
-    {
-        return {};
-    }
-}
-
 std::string Json::ToText() const
 {
     return JsonWriter()(*this).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -198,12 +183,6 @@ void Json::Set(std::string_view key, Json value)
 void Json::Add(Json item)
 {
     std::get<std::vector<Json>>(_value).push_back(std::move(item));
-}
-
-bool Json::BoolOr(bool fallback) const
-{
-    const bool* value = std::get_if<bool>(&_value);
-    return value != nullptr ? *value : fallback;
 }
 
 int Json::IntOr(int fallback) const

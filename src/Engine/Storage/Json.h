@@ -20,8 +20,7 @@ public:
 /// A JSON value whose objects keep their members in order. A small record is written and read like this:
 ///
 ///     Json::Object({{"level", _level}}).ToText();
-///     if (const Json record = Json::ParseRecord(text); record.IsObject())
-///         _level = record["level"].IntOr(0);
+///     _level = Json::Parse(text)["level"].IntOr(0);
 class Json
 {
 public:
@@ -43,8 +42,6 @@ public:
 
     /// Throws `JsonError` for anything but one well-formed value in UTF-8, nested to a sane depth.
     static Json Parse(std::string_view text);
-    /// Null unless the text is a well-formed object.
-    static Json ParseRecord(std::string_view text);
     /// Without blanks. Bytes that are not UTF-8 are replaced, and a number that is not finite becomes null.
     std::string ToText() const;
 
@@ -59,7 +56,6 @@ public:
     void Add(Json item);
 
     // Forgiving reads: a value of another kind, or out of range, gives the fallback.
-    bool BoolOr(bool fallback) const;
     int IntOr(int fallback) const;
     float FloatOr(float fallback) const;
     std::string TextOr(std::string_view fallback = {}) const;

@@ -15,7 +15,6 @@ public:
 
     Preferences();
 
-    bool HasKey(std::string_view key) const { return !_values[key].IsNull(); }
     int GetInt(std::string_view key, int fallback = 0) const { return _values[key].IntOr(fallback); }
     float GetFloat(std::string_view key, float fallback = 0) const { return _values[key].FloatOr(fallback); }
     std::string GetString(std::string_view key) const { return _values[key].TextOr(); }

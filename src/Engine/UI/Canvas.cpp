@@ -11,10 +11,7 @@ namespace Engine
 
 void Canvas::Describe(Type<Canvas>& type)
 {
-    type.Field("space", &Canvas::_space)
-        .Field("sortOrder", &Canvas::_sortOrder)
-        .Field("worldCamera", &Canvas::_worldCamera)
-        .Action("SetSortOrder", &Canvas::SetSortOrder);
+    type.Field("space", &Canvas::_space).Field("sortOrder", &Canvas::_sortOrder);
 }
 
 Camera* Canvas::WorldCamera() const

@@ -23,14 +23,12 @@ class Canvas final : public UIElement
 {
 public:
     static constexpr float ReferenceWidth = 1080;
-    static constexpr float ReferenceHeight = 1920;
 
     static void Describe(Type<Canvas>& type);
 
     CanvasSpace Space() const { return _space; }
     /// Higher is in front; among equals, the one enabled later.
     int SortOrder() const { return _sortOrder; }
-    void SetSortOrder(int order) { _sortOrder = order; }
 
     /// The camera that a world canvas is seen through: the main one unless another is set.
     Camera* WorldCamera() const;

@@ -9,7 +9,6 @@ namespace Engine
 struct PointerEvent
 {
     Vector2 position;
-    Vector2 pressPosition;
 };
 
 /// Takes the touches that land in its rectangle or on a ray-cast target below it. If its own object has a graphic

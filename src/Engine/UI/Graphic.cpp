@@ -9,9 +9,7 @@ void Graphic::Describe(Type<Graphic>& type)
 {
     type.Field("color", &Graphic::_color)
         .Field("raycastTarget", &Graphic::_raycastTarget)
-        .Action("SetColor", &Graphic::SetColor)
-        .Action("SetAlpha", &Graphic::SetAlpha)
-        .Action("SetRaycastTarget", &Graphic::SetRaycastTarget);
+        .Action("SetColor", &Graphic::SetColor);
 }
 
 } // namespace Engine

@@ -15,11 +15,9 @@ public:
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
 
     /// Whether it stops touches. Off unless authored; a `Button` or `ScrollRect` needs no graphic to be touched.
     bool IsRaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
     /// Whether a point within `rect` is on a solid part.
     virtual bool IsSolidAt(const Rect& /*rect*/, Vector2 /*point*/) const { return true; }

@@ -35,16 +35,8 @@ void Image::Describe(Type<Image>& type)
         .Field("borderScale", &Image::_borderScale)
         .Field("keepAspect", &Image::_keepAspect)
         .Field("fill", &Image::_fill)
-        .Field("fillReversed", &Image::_fillReversed)
         .Field("fillAmount", &Image::_fillAmount)
-        .Field("alphaHitTestThreshold", &Image::_alphaHitTestThreshold)
-        .Action("SetSprite", &Image::SetSprite)
-        .Action("SetFillAmount", &Image::SetFillAmount);
-}
-
-void Image::SetCamera(Camera* camera)
-{
-    _camera = camera;
+        .Field("alphaHitTestThreshold", &Image::_alphaHitTestThreshold);
 }
 
 bool Image::IsSolidAt(const Rect& rect, Vector2 point) const
@@ -73,12 +65,11 @@ void Image::Paint(UIPainter& painter, const Rect& rect) const
 
     if (_fill == FillMethod::Radial)
     {
-        const float from = _fillReversed ? 1 - _fillAmount : 0;
-        painter.AddSector(slices.Bounds(), GetColor(), region, from, from + _fillAmount);
+        painter.AddSector(slices.Bounds(), GetColor(), region, _fillAmount);
         return;
     }
-    if (_fill != FillMethod::None)
-        ApplyFill(slices, _fill == FillMethod::Horizontal ? 0 : 1);
+    if (_fill == FillMethod::Horizontal)
+        ApplyFill(slices);
 
     for (size_t cell = 0; cell < 9; ++cell)
     {
@@ -118,24 +109,19 @@ Image::Slices Image::Slice(Rect rect) const
 }
 
 /// A plain picture is cut off; a sliced one gets shorter and keeps both its ends.
-void Image::ApplyFill(Slices& slices, int axis) const
+void Image::ApplyFill(Slices& slices) const
 {
     auto& points = slices.points;
-    const float length = (points[3][axis] - points[0][axis]) * _fillAmount;
-    const float start = _fillReversed ? points[3][axis] - length : points[0][axis];
-    const float low = points[1][axis] - points[0][axis];
-    const float high = points[3][axis] - points[2][axis];
+    const float length = (points[3].x - points[0].x) * _fillAmount;
+    const float low = points[1].x - points[0].x;
+    const float high = points[3].x - points[2].x;
     const float squeeze = low + high > length ? length / (low + high) : 1;
 
-    points[0][axis] = start;
-    points[1][axis] = start + low * squeeze;
-    points[2][axis] = start + length - high * squeeze;
-    points[3][axis] = start + length;
+    points[1].x = points[0].x + low * squeeze;
+    points[3].x = points[0].x + length;
+    points[2].x = points[3].x - high * squeeze;
     if (slices.borderScale == 0)
-    {
-        slices.fractions[1][axis] = _fillReversed ? 1 - _fillAmount : 0;
-        slices.fractions[2][axis] = _fillReversed ? 1 : _fillAmount;
-    }
+        slices.fractions[2].x = _fillAmount;
 }
 
 } // namespace Engine

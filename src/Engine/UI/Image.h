@@ -12,7 +12,6 @@ enum class FillMethod
 {
     None,
     Horizontal, ///< From the left.
-    Vertical,   ///< From the bottom.
     Radial      ///< Clockwise from the top.
 };
 
@@ -24,14 +23,11 @@ public:
 
     const Sprite* GetSprite() const { return _sprite; }
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
-    /// Shows the texture that the camera draws into.
-    void SetCamera(Camera* camera);
 
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
     /// Touches pass through where the sprite's alpha is below this.
-    float AlphaHitTestThreshold() const { return _alphaHitTestThreshold; }
     void SetAlphaHitTestThreshold(float threshold) { _alphaHitTestThreshold = threshold; }
 
     bool IsSolidAt(const Rect& rect, Vector2 point) const override;
@@ -41,14 +37,13 @@ private:
     struct Slices;
 
     Slices Slice(Rect rect) const;
-    void ApplyFill(Slices& slices, int axis) const;
+    void ApplyFill(Slices& slices) const;
 
     const Sprite* _sprite = nullptr;
     Ref<Camera> _camera;
     float _borderScale = 1;
     bool _keepAspect = false;
     FillMethod _fill = FillMethod::None;
-    bool _fillReversed = false;
     float _fillAmount = 1;
     float _alphaHitTestThreshold = 0;
 };

@@ -32,7 +32,6 @@ void InputField::Describe(Type<InputField>& type)
         .Field("placeholder", &InputField::_placeholder)
         .Field("text", &InputField::_text)
         .Field("characterLimit", &InputField::_characterLimit)
-        .Field("digitsOnly", &InputField::_digitsOnly)
         .Field("onSubmit", &InputField::onSubmit)
         .Action("SetText", &InputField::SetText);
 }
@@ -64,7 +63,7 @@ void InputField::Update()
     {
         if (byte == Keyboard::Backspace)
             EraseLastCharacter(_text);
-        else if (!_digitsOnly || (byte >= '0' && byte <= '9'))
+        else
             _text += byte;
     }
     while (std::ranges::count_if(_text, StartsCharacter) > std::max(_characterLimit, 0))

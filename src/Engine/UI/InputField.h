@@ -31,7 +31,6 @@ private:
     Ref<GameObject> _placeholder;
     std::string _text;
     int _characterLimit = 32;
-    bool _digitsOnly = false;
     bool _focused = false;
 };
 

@@ -91,9 +91,7 @@ void RectTransform::Describe(Type<RectTransform>& type)
     type.Field("anchor", &RectTransform::_anchors)
         .Field("pivot", &RectTransform::_pivot)
         .Field("position", &RectTransform::_placement)
-        .Field("size", &RectTransform::_sizeDelta)
-        .Action("SetWidth", &RectTransform::SetWidth)
-        .Action("SetHeight", &RectTransform::SetHeight);
+        .Field("size", &RectTransform::_sizeDelta);
 }
 
 Vector2 RectTransform::Size() const
@@ -132,13 +130,6 @@ void RectTransform::SetAnchoredPosition(Vector2 position)
     if (SqrLength(wanted - transform.LocalPosition()) > 1e-6f)
         transform.SetLocalPosition(wanted);
     _placement = {position, Vector2(transform.LocalPosition())};
-}
-
-void RectTransform::SetAnchors(Anchors anchors)
-{
-    const Vector2 position = AnchoredPosition();
-    _anchors = anchors;
-    SetAnchoredPosition(position);
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const

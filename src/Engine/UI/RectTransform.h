@@ -35,16 +35,10 @@ public:
     void SetWidth(float width);
     void SetHeight(float height);
 
-    /// The size beyond the span of the anchors.
-    Vector2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vector2 sizeDelta) { _sizeDelta = sizeDelta; }
-
     /// The pivot's offset from the anchors.
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
 
-    const Anchors& GetAnchors() const { return _anchors; }
-    void SetAnchors(Anchors anchors);
     /// Unless one is authored it lies where the anchors do, so a `TopLeft` rectangle hangs by its top left corner.
     Vector2 Pivot() const { return _pivot.value_or((_anchors.min + _anchors.max) * 0.5f); }
 

@@ -26,16 +26,7 @@ float LeftAfterFrame(float rate)
 
 void ScrollRect::Describe(Type<ScrollRect>& type)
 {
-    type.Field("content", &ScrollRect::_content, Required)
-        .Field("horizontal", &ScrollRect::_horizontal)
-        .Field("deceleration", &ScrollRect::_deceleration)
-        .Action("ScrollToStart", &ScrollRect::ScrollToStart);
-}
-
-void ScrollRect::ScrollToStart()
-{
-    StopMovement();
-    SetOffset(StartOffset());
+    type.Field("content", &ScrollRect::_content, Required).Field("deceleration", &ScrollRect::_deceleration);
 }
 
 bool ScrollRect::IsCoasting() const
@@ -79,34 +70,32 @@ void ScrollRect::LateUpdate()
 
 float ScrollRect::Along(Vector2 canvasPoint) const
 {
-    return Viewport().InverseTransformPoint({canvasPoint, 0})[Axis()];
+    return Viewport().InverseTransformPoint({canvasPoint, 0}).y;
 }
 
 float ScrollRect::Offset() const
 {
     _content->Arrange();
-    return _content->GetTransform().LocalPosition()[Axis()];
+    return _content->GetTransform().LocalPosition().y;
 }
 
-/// Also keeps the content on its anchors across the direction of scrolling.
+/// Also keeps the content on its anchors sideways.
 void ScrollRect::SetOffset(float offset) const
 {
-    Vector2 position;
-    position[Axis()] = _content->AnchoredPosition()[Axis()] + (offset - Offset());
-    _content->SetAnchoredPosition(position);
+    _content->SetAnchoredPosition({0, _content->AnchoredPosition().y + (offset - Offset())});
 }
 
 float ScrollRect::StartOffset() const
 {
     const Vector2 topLeft(0, 1);
-    return (LocalRectOf(Viewport().GetGameObject()).At(topLeft) - _content->LocalRect().At(topLeft))[Axis()];
+    return (LocalRectOf(Viewport().GetGameObject()).At(topLeft) - _content->LocalRect().At(topLeft)).y;
 }
 
 float ScrollRect::ClampOffset(float offset) const
 {
     const float start = StartOffset();
-    const float travel = std::max((_content->Size() - LocalRectOf(Viewport().GetGameObject()).Size())[Axis()], 0.0f);
-    return _horizontal ? std::clamp(offset, start - travel, start) : std::clamp(offset, start, start + travel);
+    const float travel = std::max((_content->Size() - LocalRectOf(Viewport().GetGameObject()).Size()).y, 0.0f);
+    return std::clamp(offset, start, start + travel);
 }
 
 } // namespace Engine

@@ -6,7 +6,8 @@
 namespace Engine
 {
 
-/// Lets the finger drag and fling its content, a child of the viewport. Content that is out of bounds springs back.
+/// Lets the finger drag and fling its content, a child of the viewport, up and down. Content that is out of bounds
+/// springs back.
 class ScrollRect : public Control
 {
 public:
@@ -16,8 +17,6 @@ public:
     /// The content's parent, which has the `RectMask`.
     Transform& Viewport() const { return *_content->GetTransform().Parent(); }
     void StopMovement() { _velocity = 0; }
-    /// Jumps to the top, or the left end.
-    void ScrollToStart();
 
     bool Scrolls() const override { return true; }
     bool IsCoasting() const override;
@@ -29,7 +28,6 @@ private:
     void LateUpdate() override;
     void OnDisable() override { StopMovement(); }
 
-    int Axis() const { return _horizontal ? 0 : 1; }
     float Along(Vector2 canvasPoint) const;
     float Offset() const;
     void SetOffset(float offset) const;
@@ -37,7 +35,6 @@ private:
     float ClampOffset(float offset) const;
 
     Ref<RectTransform> _content;
-    bool _horizontal = false;
     float _deceleration = 0.135f; ///< The share of its speed that a fling has left after a second.
     float _velocity = 0;
     float _lastFinger = 0;

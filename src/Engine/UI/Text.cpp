@@ -21,8 +21,7 @@ void Text::Describe(Type<Text>& type)
         .Field("outline", &Text::_outline)
         .Field("shadow", &Text::_shadow)
         .Field("outlineColor", &Text::_outlineColor)
-        .Action("SetText", &Text::SetText)
-        .Action("SetFontSize", &Text::SetFontSize);
+        .Action("SetText", &Text::SetText);
 }
 
 void Text::SetText(const std::string& text)

@@ -26,8 +26,6 @@ public:
     /// As a player reads it.
     std::string PlainText() const { return TextLayout::WithoutTags(_text); }
 
-    float FontSize() const { return _size; }
-    void SetFontSize(float size) { _size = size; }
     /// The room that the letters take up.
     Vector2 TextSize() const { return LayoutIn(LocalRect()).Size(); }
 

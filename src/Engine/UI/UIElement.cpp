@@ -15,17 +15,13 @@ void CanvasGroup::Describe(Type<CanvasGroup>& type)
 {
     type.Field("alpha", &CanvasGroup::_alpha)
         .Field("interactable", &CanvasGroup::_interactable)
-        .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
-        .Action("SetAlpha", &CanvasGroup::SetAlpha)
-        .Action("SetInteractable", &CanvasGroup::SetInteractable)
-        .Action("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+        .Action("SetInteractable", &CanvasGroup::SetInteractable);
 }
 
 void CanvasGroup::Influence(UIContext& context) const
 {
     context.tint.a *= _alpha;
     context.interactable = context.interactable && _interactable;
-    context.blocksRaycasts = context.blocksRaycasts && _blocksRaycasts;
 }
 
 void RectMask::Influence(UIContext& context) const

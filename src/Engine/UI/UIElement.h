@@ -18,7 +18,6 @@ struct UIContext
     float drawnScale = 1;
     Vector3 drawnOffset;
     bool interactable = true;
-    bool blocksRaycasts = true;
 };
 
 /// A component that its canvas lays out or draws. The canvas finds it by walking its objects, so a derived class is
@@ -41,17 +40,13 @@ class CanvasGroup : public UIElement
 public:
     static void Describe(Type<CanvasGroup>& type);
 
-    float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
     void SetInteractable(bool interactable) { _interactable = interactable; }
-    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
     void Influence(UIContext& context) const override;
 
 private:
     float _alpha = 1;
     bool _interactable = true;
-    bool _blocksRaycasts = true;
 };
 
 /// Cuts off, for the eye and the finger, whatever below it leaves its rectangle. For screen canvases.

@@ -23,10 +23,11 @@ void UIPainter::AddRect(const Rect& rect, Color color, const TextureRegion& regi
     _list.AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, region.texture);
 }
 
-void UIPainter::AddSector(const Rect& rect, Color color, const TextureRegion& region, float from, float to)
+void UIPainter::AddSector(const Rect& rect, Color color, const TextureRegion& region, float to)
 {
     static constexpr std::array<uint16_t, 3> Indices{0, 1, 2};
     const auto vertex = [&](Vector2 fraction) { return VertexAt(fraction, rect, color, region); };
+    float from = 0;
     for (const float corner : {0.125f, 0.375f, 0.625f, 0.875f, 1.0f})
     {
         const float end = std::min(corner, to);

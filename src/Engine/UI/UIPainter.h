@@ -18,8 +18,8 @@ public:
     float Opacity() const { return _tint.a; }
 
     void AddRect(const Rect& rect, Color color, const TextureRegion& region);
-    /// A slice of the rectangle from its centre, between two fractions of a turn clockwise from the top.
-    void AddSector(const Rect& rect, Color color, const TextureRegion& region, float from, float to);
+    /// A slice of the rectangle from its centre, clockwise from the top up to a fraction of a turn.
+    void AddSector(const Rect& rect, Color color, const TextureRegion& region, float to);
 
 private:
     DrawVertex VertexAt(Vector2 fraction, const Rect& rect, Color color, const TextureRegion& region) const;

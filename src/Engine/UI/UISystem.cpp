@@ -261,8 +261,8 @@ UISystem::Hit UISystem::HitTest(Vector2 canvasPoint)
     {
         const Transform& transform = object.GetTransform();
         const Vector2 point(transform.InverseTransformPoint({canvasPoint, 0}));
-        if (!context.blocksRaycasts || (context.clip && !context.clip->Contains(canvasPoint)) ||
-            !context.rect.Contains(point) || WorldBounds(transform, context.rect).IsEmpty())
+        if ((context.clip && !context.clip->Contains(canvasPoint)) || !context.rect.Contains(point) ||
+            WorldBounds(transform, context.rect).IsEmpty())
             return;
 
         bool stops = false;
@@ -324,7 +324,7 @@ void UISystem::Drag(Vector2 point)
     if (_scroller && glm::distance(point, _pressPosition) > DragThreshold)
         HandTo(_scroller.Get(), _pressPosition);
     if (_pressed)
-        _pressed->OnDrag({point, _pressPosition});
+        _pressed->OnDrag({point});
 }
 
 void UISystem::Release(Vector2 point)
@@ -345,7 +345,7 @@ void UISystem::HandTo(Control* control, Vector2 point)
     if (const Ref<Control> previous = std::exchange(_pressed, control))
         previous->OnPointerUp();
     if (control != nullptr)
-        control->OnPointerDown({point, _pressPosition});
+        control->OnPointerDown({point});
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "ArcadeIdle/Stats/LevelledStats.h"
 #include "ArcadeIdle/Stats/StatsManager.h"
 #include "ArcadeIdle/Units/Player/PlayerBehaviour.h"
+#include "Inventory/InventoryManager.h"
 #include "Support/IslandGame.h"
 
 #include <gtest/gtest.h>

@@ -207,8 +207,6 @@ TEST_F(AnimatorTest, AControllerReusesAnotherWithAClipSwapped)
 {
     Animator& animator =
         Play("{base: Hero/Level, states: {Fall: {clip: {base: Humanoid/Fall, events: [{text: whoosh}]}}}}");
-    EXPECT_TRUE(animator.Controller()->HasEvent("whoosh"));
-    EXPECT_FALSE(GetSystem<ContentLibrary>().Load<AnimatorController>("Hero/Level").HasEvent("whoosh"));
     animator.SetBool("IsFalling", true);
     RunFrames(2);
     animator.SetBool("IsFalling", false);

@@ -50,7 +50,7 @@ TEST_F(CameraRigTest, BlendsToTheHighestPriorityWithoutJumpsEvenWhenInterrupted)
 {
     Load(R"(
 - {name: Near, VirtualCamera: {priority: 10, follow: /Hero}}
-- {name: Far, position: [30, 0, -30], VirtualCamera: {lookAt: /Hero, orthographicSize: 4}}
+- {name: Far, position: [30, 0, -30], rotation: [0, -45, 0], VirtualCamera: {orthographicSize: 4}}
 )");
     EXPECT_EQ(Eye(), Vector3(0, 0, -20));
 
@@ -102,15 +102,14 @@ TEST_F(CameraRigTest, AGroupIsItsWeightedLivingMembers)
 {
     Load(R"(
 - {name: Blade, position: [8, 0, 0]}
-- {name: Group, TargetGroup: {members: [{target: /Hero}]}}
+- {name: Group, TargetGroup: {members: [{target: /Hero}, {target: /Blade, weight: 3}]}}
 - {name: View, VirtualCamera: {follow: /Group}}
 )");
     auto& group = world.Find<TargetGroup>("Group");
-    group.AddMember(world.Find("Blade").GetTransform(), 3);
     world.RunFrames(1);
     EXPECT_EQ(Eye().x, 6);
 
-    group.RemoveMember(world.Find("Hero").GetTransform());
+    group.SetMemberTarget(0, nullptr);
     world.Find("Blade").Destroy();
     world.RunFrames(3);
     EXPECT_EQ(Eye().x, 8);
@@ -123,7 +122,7 @@ TEST_F(CameraRigTest, AGroupIsItsWeightedLivingMembers)
 TEST_F(CameraRigTest, TheViewStaysInTheRoomAtEveryAspectAndZoom)
 {
     Load(R"(
-- {name: Room, position: [5, 20, 0], CameraBounds: {size: [16, 40], limitZoom: true}}
+- {name: Room, position: [5, 20, 0], CameraBounds: {size: [16, 40]}}
 - {name: View, rotation: [10, 0, 0], VirtualCamera: {follow: /Hero, bounds: /Room, minWidth: 11}}
 )");
     auto& zoom = world.Find("View").AddComponent<WideningExtension>();
@@ -131,7 +130,7 @@ TEST_F(CameraRigTest, TheViewStaysInTheRoomAtEveryAspectAndZoom)
     for (const int height : {960, 1260})
     {
         GetSystem<Screen>().SetWindowSize(540, height);
-        for (const float extra : {0.0f, 3.0f, 30.0f, NAN})
+        for (const float extra : {0.0f, 3.0f, NAN})
         {
             SCOPED_TRACE(fmt::format("height {}, extra {}", height, extra));
             zoom.extra = extra;

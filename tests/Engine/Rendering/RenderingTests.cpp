@@ -76,19 +76,18 @@ TEST(Projection, PointsAgreeWithTheProjectionBetweenSideBars)
     TestWorld world;
     GetSystem<Screen>().SetWindowSize(1000, 960);
     EXPECT_EQ(GetSystem<Screen>().FromWindow({230, 960}), Vector2(0, 0));
-    world.Load("[{name: Eye, position: [1, 5, -20], rotation: [8, 10, 0], Camera: {}}]");
-    Camera& camera = *Camera::Main();
 
     const Vector3 point(3, 4, 2);
     for (const bool orthographic : {true, false})
     {
-        camera.SetOrthographic(orthographic);
+        world.Load(
+            fmt::format("- {{name: Eye, position: [1, 5, -20], rotation: [8, 10, 0], Camera: {{orthographic: {}}}}}",
+                        orthographic));
+        const Camera& camera = *Camera::Main();
         const Vector4 clip = camera.ViewProjection() * Vector4(point, 1);
         const Vector3 screen = camera.WorldToScreenPoint(point);
         EXPECT_LT(glm::distance(Vector2(screen), (Vector2(clip) / clip.w + 1.0f) * Vector2(270, 480)), 0.01f);
         EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), point), 0.001f);
-        const CameraRay ray = camera.ScreenPointToRay(screen);
-        EXPECT_LT(glm::distance(ray.GetPoint(glm::distance(ray.origin, point)), point), 0.001f);
     }
 }
 

@@ -10,17 +10,14 @@ TEST(JsonText, KeepsOrderAndNestsTextsThatAreThemselvesJson)
     const std::string inner = Json::Object({{"level", 3}}).ToText();
     const std::string text = Json::Object({{"z", inner}, {"a", true}, {"bad", "\xff"}, {"nan", NAN}}).ToText();
     EXPECT_EQ(text, R"({"z":"{\"level\":3}","a":true,"bad":"�","nan":null})");
-    EXPECT_EQ(Json::ParseRecord(Json::Parse(text)["z"].AsText())["level"].IntOr(0), 3);
+    EXPECT_EQ(Json::Parse(Json::Parse(text)["z"].AsText())["level"].IntOr(0), 3);
 }
 
 TEST(JsonText, RefusesHostileText)
 {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& text : std::vector<std::string>{"", "{", "{}x", {"{}\0x", 4}, "\"\xff\"", "1e999", deep})
-    {
         EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
-        EXPECT_TRUE(Json::ParseRecord(text).IsNull());
-    }
     for (const char* number : {"2147483648", "-2147483649", "18446744073709551615", "1.5", "1e300", "\"1\""})
     {
         EXPECT_THROW(Json::Parse(number).AsInt(), JsonError) << number;

@@ -119,7 +119,6 @@ TEST_F(UILayout, FillsCoverTheirShareOfTheImage)
     const std::pair<const char*, Rect> cases[] = {
         {"fill: Horizontal", {{220, 430}, {245, 530}}},
         {"fill: Horizontal, sprite: UI/BarFill", {{220, 430}, {245, 530}}},
-        {"fill: Vertical, fillReversed: true", {{220, 505}, {320, 530}}},
         {"fill: Radial", {{270, 480}, {320, 530}}},
     };
     for (const auto& [fields, expected] : cases)

@@ -100,14 +100,14 @@ TEST_F(UITouch, AButtonMayVanishUnderTheFingerOrByItsOwnClick)
 
 TEST_F(UITouch, WhatIsInFrontTakesTheTouch)
 {
-    Show(R"({name: Front, Canvas: {sortOrder: 1}, CanvasGroup: {}, children: [{template: UI/Blocker}]},
+    Show(R"({name: Front, Canvas: {sortOrder: 1}, children: [{template: UI/Blocker}]},
             {name: A, template: UI/GreenButton})");
     UISystem& ui = GetSystem<UISystem>();
     Tap({0, 0});
     EXPECT_EQ(clicks, "");
     EXPECT_EQ(ui.Covering(Find("Label"), OnScreen({0, 0})), &Find("Blocker"));
 
-    Find<CanvasGroup>("Front").SetBlocksRaycasts(false);
+    Find("Front").SetActive(false);
     Tap({0, 0});
     EXPECT_EQ(clicks, "A");
     EXPECT_EQ(ui.Covering(Find("Label"), OnScreen({0, 0})), nullptr);
@@ -170,7 +170,9 @@ TEST_F(UITouch, JoysticksGetOnlyFreeTouchesAndDifferInFollowing)
 {
     for (const auto& [style, afterComingBack] : {std::pair{"Following", 0.5f}, {"Anchored", 1.0f}})
     {
-        Show(fmt::format("{{name: A, template: UI/GreenButton}}, {{name: Stick, template: UI/{}Joystick}}", style));
+        Show(fmt::format("{{name: A, template: UI/GreenButton}}, "
+                         "{{name: Stick, template: UI/Joystick, {}Joystick: {{base: ./Base, handle: ./Handle}}}}",
+                         style));
         const auto& stick = Find<Joystick>("Stick");
         Press({0, 0});
         Move({300, 0});

@@ -75,6 +75,11 @@ void BaseEnemy::HandleDeath()
 {
     _ragdoll->Kill(_health->LastAttack().DirectionTo(GetTransform().Position()));
     _ragdoll->SetDeathRagdollSettings();
+    FinishDying();
+}
+
+void BaseEnemy::FinishDying()
+{
     _collider->SetEnabled(false);
     DropWeapon();
     DisableDeathDealers();

@@ -68,6 +68,8 @@ protected:
     virtual void Setup();
     virtual void HandleTakingDamage(int val);
     virtual void HandleDeath();
+    /// All of a death but the fall of the ragdoll.
+    void FinishDying();
 
     bool _isDead = false;
     StateMachine _stateMachine;

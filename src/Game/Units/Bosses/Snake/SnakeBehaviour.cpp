@@ -65,12 +65,7 @@ void SnakeBehaviour::HandleTakingDamage(int val)
 
 void SnakeBehaviour::HandleDeath()
 {
-    _collider->SetEnabled(false);
-    DropWeapon();
-    DisableDeathDealers();
-    _isDead = true;
-    TriggerDeath();
-    SetEnabled(false);
+    FinishDying();
 }
 
 } // namespace Implementations
