@@ -9,12 +9,11 @@ layout(std140) uniform Instances
 
 uniform vec4 boneCount;
 uniform mat4 viewProjection;
-uniform vec4 viewPlane;
+uniform vec4 forward;
 uniform vec4 toLight;
 uniform vec4 light;
 uniform vec4 shade;
 uniform vec4 rim;
-uniform vec4 fogRange;
 
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -24,7 +23,6 @@ layout(location = 3) in vec2 boneAndGlow;
 out vec4 litTone;
 out vec3 shadedTone;
 out vec3 facing; // Towards the light; towards the silhouette; how much rim light there may be.
-out vec2 haze;   // The place within the fog's range; how much fog there may be.
 
 void main()
 {
@@ -46,7 +44,6 @@ void main()
     paint.rgb = mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.3, 0.59, 0.11))), monochrome);
     float glow = boneAndGlow.y * (1.0 - monochrome);
     vec3 emission = rows[instance + 1].rgb * (1.0 - monochrome);
-    haze = vec2((dot(world, viewPlane) - fogRange.x) / max(fogRange.y - fogRange.x, 0.001), 1.0 - glow);
 
     // Each tone varies a little with the slope, or neighbouring faces would run together.
     vec3 lit = paint.rgb * mix(light.rgb * (0.86 + 0.2 * towardsLight), vec3(1.0), glow);
@@ -55,5 +52,5 @@ void main()
     shadedTone = mix(shaded + emission, vec3(1.0), whiteness);
 
     float rimShare = rim.a * (1.0 - glow) * clamp(0.55 + 0.6 * outward.y, 0.0, 1.0);
-    facing = vec3(towardsLight, 1.0 + dot(outward, viewPlane.xyz), rimShare);
+    facing = vec3(towardsLight, 1.0 + dot(outward, forward.xyz), rimShare);
 }

@@ -62,8 +62,7 @@ void Animator::Describe(Type<Animator>& type)
     type.Field("controller", &Animator::_controller)
         .Field("speed", &Animator::_speed)
         .Field("unscaledTime", &Animator::_unscaledTime)
-        .Action("SetTrigger", &Animator::FireTrigger)
-        .Action("SetBool", &Animator::SwitchBool);
+        .Action("SetTrigger", &Animator::FireTrigger);
 }
 
 void Animator::SetController(const AnimatorController* controller)

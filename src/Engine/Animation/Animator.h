@@ -62,7 +62,6 @@ private:
     void SetParameter(std::string_view name, AnimatorParameter::Kind kind, float value);
     float GetParameter(std::string_view name, AnimatorParameter::Kind kind);
     void FireTrigger(const std::string& name) { SetTrigger(name); }
-    void SwitchBool(const std::string& name, bool value) { SetBool(name, value); }
     void Step(std::vector<RaisedAnimationEvent>& raised);
     void Deliver(const AnimationEvent& event);
 

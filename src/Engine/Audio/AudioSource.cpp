@@ -15,8 +15,7 @@ void AudioSource::Describe(Type<AudioSource>& type)
     type.Field("clip", &AudioSource::_clip)
         .Field("volume", &AudioSource::_volume)
         .Field("loop", &AudioSource::_loop)
-        .Action("Play", &AudioSource::Play)
-        .Action("Stop", &AudioSource::Stop);
+        .Action("Play", &AudioSource::Play);
 }
 
 void AudioSource::SetClip(const AudioClip* clip)

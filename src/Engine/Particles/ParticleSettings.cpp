@@ -53,9 +53,6 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type)
         .Field("alphaOverLife", &Self::alphaOverLife)
         .Action("Play", &ParticleSystem::Play)
         .Action("Restart", &ParticleSystem::Restart)
-        .Action("Stop", &ParticleSystem::Stop)
-        .Action("Clear", &ParticleSystem::Clear)
-        .Action("Emit", &ParticleSystem::Emit)
         .Check([](const ParticleSystem& system) { return system.lifetime.min > 0 && system.maxParticles > 0; },
                "lifetime and maxParticles must be above 0");
 }

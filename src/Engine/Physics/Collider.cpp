@@ -21,8 +21,7 @@ void Collider::Describe(Type<Collider>& type)
     type.Field("center", &Collider::_center)
         .Field("isTrigger", &Collider::_isTrigger)
         .Field("material", &Collider::_material)
-        .Field("ignoredLayers", &Collider::_ignoredLayers)
-        .Action("SetTrigger", &Collider::SetTrigger);
+        .Field("ignoredLayers", &Collider::_ignoredLayers);
 }
 
 Collider::Collider() = default;

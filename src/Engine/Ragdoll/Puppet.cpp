@@ -37,8 +37,7 @@ void Puppet::Describe(Type<Puppet>& type)
         .Field("jointFriction", &Puppet::_jointFriction)
         .Field("mappingWeight", &Puppet::mappingWeight)
         .Field("pinWeight", &Puppet::pinWeight)
-        .Field("muscleWeight", &Puppet::muscleWeight)
-        .Action("Kill", &Puppet::Kill);
+        .Field("muscleWeight", &Puppet::muscleWeight);
 }
 
 GameObject& Puppet::Character() const

@@ -138,16 +138,13 @@ void FrameRenderer::Passes::DrawView(const Camera& camera)
 
 void FrameRenderer::Passes::SetLight(const Camera& camera, const Lighting& lighting) const
 {
-    const Vector3 forward = camera.GetTransform().Forward();
     _modelProgram.Use();
     _modelProgram.Set("viewProjection", camera.ViewProjection());
-    _modelProgram.Set("viewPlane", Vector4(forward, -glm::dot(forward, camera.GetTransform().Position())));
+    _modelProgram.Set("forward", Vector4(camera.GetTransform().Forward(), 0));
     _modelProgram.Set("toLight", Vector4(-Normalized(lighting.direction), 0));
     _modelProgram.Set("light", lighting.light);
     _modelProgram.Set("shade", lighting.shade);
     _modelProgram.Set("rim", lighting.rim);
-    _modelProgram.Set("fog", lighting.fog);
-    _modelProgram.Set("fogRange", Vector4(lighting.fogRange, 0, 0));
 }
 
 void FrameRenderer::Passes::DrawModels(Items items)

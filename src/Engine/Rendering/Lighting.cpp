@@ -15,9 +15,7 @@ void Lighting::Describe(Type<Lighting>& type)
         .Field("shade", &Lighting::shade)
         .Field("rim", &Lighting::rim)
         .Field("shadow", &Lighting::shadow)
-        .Field("sky", &Lighting::sky)
-        .Field("fog", &Lighting::fog)
-        .Field("fogRange", &Lighting::fogRange);
+        .Field("sky", &Lighting::sky);
 }
 
 void Lighting::OnEnable()

@@ -19,8 +19,6 @@ public:
     Color rim{1, 1, 1, 0.25f};
     Color shadow{0, 0, 0, 0.35f};
     std::vector<Color> sky;
-    Color fog{1, 1, 1, 0};
-    Vector2 fogRange{50, 100};
 
 private:
     void OnEnable() override;

@@ -16,7 +16,7 @@ struct MeshVertex
     Vector3 normal;
     std::array<uint8_t, 4> color{};
     uint8_t bone = 0;
-    uint8_t glow = 0; ///< 255 shows the colour as it is, without light or fog.
+    uint8_t glow = 0; ///< 255 shows the colour as it is, without light.
     std::array<uint8_t, 2> padding{};
 };
 

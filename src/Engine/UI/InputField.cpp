@@ -32,8 +32,7 @@ void InputField::Describe(Type<InputField>& type)
         .Field("placeholder", &InputField::_placeholder)
         .Field("text", &InputField::_text)
         .Field("characterLimit", &InputField::_characterLimit)
-        .Field("onSubmit", &InputField::onSubmit)
-        .Action("SetText", &InputField::SetText);
+        .Field("onSubmit", &InputField::onSubmit);
 }
 
 void InputField::SetText(const std::string& text)
