@@ -26,7 +26,6 @@ public:
     const AnimatorController* Controller() const { return _controller; }
     /// Puts everything back to rest and starts afresh, finding the objects that clips name anew.
     void SetController(const AnimatorController* controller);
-    float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
     /// A name that the controller lacks, or has as another kind, is logged once; it reads as 0.

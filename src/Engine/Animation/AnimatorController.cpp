@@ -143,20 +143,6 @@ std::optional<size_t> AnimatorController::FindParameter(std::string_view name) c
     return PlaceOf(_parameters, name);
 }
 
-std::vector<AnimationEvent> AnimatorController::Events() const
-{
-    std::vector<AnimationEvent> events;
-    for (const AnimatorLayer& layer : _allLayers)
-    {
-        for (const auto& [name, state] : layer.states)
-        {
-            for (const AnimatorState::Motion& motion : state.motions)
-                events.insert(events.end(), motion.clip->Events().begin(), motion.clip->Events().end());
-        }
-    }
-    return events;
-}
-
 void AnimatorController::OnLoaded()
 {
     _allLayers.push_back({_states, _any});

@@ -120,8 +120,6 @@ public:
     std::span<const AnimatorLayer> Layers() const { return _allLayers; }
     /// Everything that any of its clips drives.
     std::span<const AnimationChannel> Channels() const { return _channels; }
-    /// The events of all its clips.
-    std::vector<AnimationEvent> Events() const;
 
 private:
     void OnLoaded() override;

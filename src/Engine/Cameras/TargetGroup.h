@@ -23,7 +23,6 @@ public:
 
     /// Points a member at something else and keeps its weight. Throws when there is no such member.
     void SetMemberTarget(size_t index, Transform* target);
-    const std::vector<Member>& Members() const { return _members; }
 
     /// The weighted mean of the members' drawn positions. With none left it stays where it last was.
     Vector3 Center();

@@ -19,7 +19,6 @@ public:
     static void Describe(Type<NavMeshAgent>& type);
 
     float Radius() const { return _radius; }
-    float Speed() const { return _speed; }
     void SetSpeed(float unitsPerSecond);
     /// How fast it turns to face its way; at 0 it leaves the rotation alone.
     void SetAngularSpeed(float degreesPerSecond);

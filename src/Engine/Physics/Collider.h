@@ -80,7 +80,6 @@ public:
     static void Describe(Type<BoxCollider>& type);
     ColliderGeometry Geometry() const override;
 
-    Vector3 Size() const { return _size; }
     void SetSize(Vector3 size);
 
 private:
@@ -93,7 +92,6 @@ public:
     static void Describe(Type<SphereCollider>& type);
     ColliderGeometry Geometry() const override;
 
-    float Radius() const { return _radius; }
     void SetRadius(float radius);
 
 private:

@@ -74,22 +74,6 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const
     return {(half.y != 0 ? Vector2(local) / half : Vector2()) * 0.5f + 0.5f, local.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const
-{
-    return WorldToViewportPoint(world) * Vector3(PixelSize(), 1);
-}
-
-Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
-{
-    const Vector3 local((Vector2(viewport) * 2.0f - 1.0f) * HalfExtentAt(viewport.z), viewport.z);
-    return GetTransform().Position() + GetTransform().Rotation() * local;
-}
-
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
-{
-    return ViewportToWorldPoint(screen / Vector3(PixelSize(), 1));
-}
-
 float Camera::PixelsPerUnit(Vector3 world) const
 {
     return PixelSize().y / (2 * HalfExtentAt(std::max(WorldToViewportPoint(world).z, _nearClip)).y);

@@ -7,8 +7,8 @@
 namespace Engine
 {
 
-/// Looks along its object's forward axis. Viewport points run from (0, 0) at the bottom left to (1, 1), screen points
-/// are those of `Screen`, and the z of either is the distance in front of the camera.
+/// Looks along its object's forward axis. Viewport points run from (0, 0) at the bottom left to (1, 1), and
+/// their z is the distance in front of the camera.
 class Camera final : public Component
 {
 public:
@@ -29,9 +29,6 @@ public:
 
     Matrix4 ViewProjection() const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
-    Vector3 WorldToScreenPoint(Vector3 world) const;
-    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
     /// How many pixels a world unit at that place covers.
     float PixelsPerUnit(Vector3 world) const;
 

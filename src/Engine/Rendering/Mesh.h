@@ -25,7 +25,6 @@ struct Bounds
     Vector3 min{INFINITY};
     Vector3 max{-INFINITY};
 
-    bool IsEmpty() const { return min.x > max.x; }
     Vector3 Center() const { return (min + max) * 0.5f; }
     Vector3 Size() const { return max - min; }
 

@@ -34,12 +34,6 @@ public:
     bool IsPlaying() const { return _next < _steps.size() && _owner; }
     void Kill() { _next = _steps.size(); }
 
-    void Complete()
-    {
-        while (IsPlaying())
-            FinishStep();
-    }
-
     /// What a step leaves of the time goes to those after it, so a long frame skips nothing.
     void Advance(float seconds)
     {
@@ -155,12 +149,6 @@ void TweenHandle::Kill() const
 {
     if (const auto sequence = _sequence.lock())
         sequence->Kill();
-}
-
-void TweenHandle::Complete() const
-{
-    if (const auto sequence = _sequence.lock())
-        sequence->Complete();
 }
 
 Sequence& Sequence::Append(Tween tween)

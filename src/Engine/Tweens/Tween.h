@@ -53,8 +53,6 @@ public:
     bool IsPlaying() const;
     /// Stops where it is.
     void Kill() const;
-    /// Stops with every remaining tween at its end value. The remaining callbacks do not run.
-    void Complete() const;
 
 private:
     friend class Sequence;

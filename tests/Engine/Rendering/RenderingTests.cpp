@@ -85,9 +85,8 @@ TEST(Projection, PointsAgreeWithTheProjectionBetweenSideBars)
                         orthographic));
         const Camera& camera = *Camera::Main();
         const Vector4 clip = camera.ViewProjection() * Vector4(point, 1);
-        const Vector3 screen = camera.WorldToScreenPoint(point);
-        EXPECT_LT(glm::distance(Vector2(screen), (Vector2(clip) / clip.w + 1.0f) * Vector2(270, 480)), 0.01f);
-        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), point), 0.001f);
+        const Vector2 screen = Vector2(camera.WorldToViewportPoint(point)) * camera.PixelSize();
+        EXPECT_LT(glm::distance(screen, (Vector2(clip) / clip.w + 1.0f) * Vector2(270, 480)), 0.01f);
     }
 }
 

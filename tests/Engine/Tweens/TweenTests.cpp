@@ -37,14 +37,11 @@ TEST_F(Tweens, StepsRunInGameTimeEachFromWhereItBegins)
     EXPECT_FALSE(sink.IsPlaying());
 }
 
-TEST_F(Tweens, KillStopsInPlaceAndCompleteSkipsOnlyTheCallbacks)
+TEST_F(Tweens, KillStopsInPlace)
 {
     Sink().Kill();
     world.RunSeconds(3);
     EXPECT_EQ(body->Position().y, 0);
-    Sink().Complete();
-    EXPECT_EQ(body->Position().y, -4);
-    world.RunSeconds(3);
     EXPECT_EQ(calls, 0);
 }
 
