@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/GameObject.h"
 
 namespace Engine
@@ -62,6 +63,7 @@ void Animator::Describe(Type<Animator>& type)
     type.Field("controller", &Animator::_controller)
         .Field("speed", &Animator::_speed)
         .Field("unscaledTime", &Animator::_unscaledTime)
+        .Field("viewMargin", &Animator::_viewMargin)
         .Action("SetTrigger", &Animator::FireTrigger);
 }
 
@@ -200,17 +202,28 @@ void Animator::Step(std::vector<RaisedAnimationEvent>& raised)
         _pose.emplace(*_controller, GetGameObject(), _parameters);
 
     const float seconds = _speed * (_unscaledTime ? Time::UnscaledDelta() : Time::Delta());
-    _pose->SetToRest();
     for (LayerPlayer& layer : _layers)
-    {
         layer.Advance(std::isfinite(seconds) && seconds > 0 ? seconds : 0, raised);
+    if (IsOutOfView())
+        return;
+
+    _pose->SetToRest();
+    for (const LayerPlayer& layer : _layers)
         layer.AddTo(*_pose);
-    }
     _pose->Apply();
 
     Guarded(this, [this] { OnAnimatorIK.Invoke(); });
     _arms[static_cast<size_t>(IKGoal::LeftHand)].Solve(GetGameObject(), "LeftHand");
     _arms[static_cast<size_t>(IKGoal::RightHand)].Solve(GetGameObject(), "RightHand");
+}
+
+bool Animator::IsOutOfView() const
+{
+    const Camera* camera = _viewMargin > 0 ? Camera::Main() : nullptr;
+    if (camera == nullptr)
+        return false;
+    const Vector3 point = camera->WorldToViewportPoint(GetTransform().Position());
+    return std::max(std::abs(point.x - 0.5f), std::abs(point.y - 0.5f)) > 0.5f + _viewMargin;
 }
 
 void Animator::Deliver(const AnimationEvent& event)

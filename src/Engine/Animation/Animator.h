@@ -62,10 +62,12 @@ private:
     float GetParameter(std::string_view name, AnimatorParameter::Kind kind);
     void FireTrigger(const std::string& name) { SetTrigger(name); }
     void Step(std::vector<RaisedAnimationEvent>& raised);
+    bool IsOutOfView() const;
     void Deliver(const AnimationEvent& event);
 
     const AnimatorController* _controller = nullptr;
     float _speed = 1;
+    float _viewMargin = 0; // if above 0: this many screens out of view, states and events go on but the pose rests
     bool _unscaledTime = false;
 
     std::vector<float> _parameters;

@@ -8,8 +8,6 @@ namespace Engine
 LayerPlayer::LayerPlayer(const AnimatorLayer& layer, std::span<float> parameters)
     : _layer(&layer), _parameters(parameters)
 {
-    _playbacks.reserve(MostPlaybacks);
-    _playbacks.emplace_back();
 }
 
 void LayerPlayer::Advance(double seconds, std::vector<RaisedAnimationEvent>& raised)
@@ -33,7 +31,7 @@ void LayerPlayer::Advance(double seconds, std::vector<RaisedAnimationEvent>& rai
 
 void LayerPlayer::AddTo(AnimatedPose& pose) const
 {
-    for (size_t index = 0; index < _playbacks.size(); ++index)
+    for (size_t index = 0; index < _count; ++index)
     {
         const Playback& playback = _playbacks[index];
         const bool loops = _layer->State(playback.state).loops;
@@ -50,12 +48,18 @@ void LayerPlayer::AddTo(AnimatedPose& pose) const
 
 const std::string& LayerPlayer::StateName() const
 {
-    return (_layer->states.begin() + static_cast<ptrdiff_t>(_playbacks.back().state))->first;
+    return (_layer->states.begin() + static_cast<ptrdiff_t>(Current().state))->first;
+}
+
+void LayerPlayer::DropOldest(size_t count)
+{
+    std::shift_left(_playbacks.begin(), _playbacks.begin() + _count, static_cast<ptrdiff_t>(count));
+    _count -= count;
 }
 
 const AnimatorTransition* LayerPlayer::FindImmediateTransition() const
 {
-    const size_t current = _playbacks.back().state;
+    const size_t current = Current().state;
     const AnimatorState& state = _layer->State(current);
     for (const AnimatorTransition& transition : _layer->any)
     {
@@ -74,7 +78,7 @@ const AnimatorTransition* LayerPlayer::FindImmediateTransition() const
 
 LayerPlayer::Exit LayerPlayer::FindExit(double within) const
 {
-    const Playback& current = _playbacks.back();
+    const Playback& current = Current();
     const AnimatorState& state = _layer->State(current.state);
     const double rate = MixOf(current).passesPerSecond;
 
@@ -96,10 +100,10 @@ void LayerPlayer::Take(const AnimatorTransition& transition)
 {
     transition.when.ConsumeTriggers(_parameters);
     if (transition.fade <= 0)
-        _playbacks.clear();
-    else if (_playbacks.size() == MostPlaybacks)
-        _playbacks.erase(_playbacks.begin());
-    _playbacks.push_back({.state = transition.to.index, .fade = transition.fade});
+        DropOldest(_count);
+    else if (_count == MostPlaybacks)
+        DropOldest(1);
+    _playbacks[_count++] = {.state = transition.to.index, .fade = transition.fade};
 }
 
 void LayerPlayer::Run(double seconds, double currentPasses, std::vector<RaisedAnimationEvent>& raised)
@@ -107,7 +111,7 @@ void LayerPlayer::Run(double seconds, double currentPasses, std::vector<RaisedAn
     // A state plays on until any later one has taken over whole.
     std::array<double, MostPlaybacks> spans{};
     double span = seconds;
-    for (size_t index = _playbacks.size(); index-- > 0;)
+    for (size_t index = _count; index-- > 0;)
     {
         Playback& playback = _playbacks[index];
         spans[index] = span;
@@ -115,7 +119,7 @@ void LayerPlayer::Run(double seconds, double currentPasses, std::vector<RaisedAn
         playback.elapsed += seconds;
     }
 
-    const size_t current = _playbacks.size() - 1;
+    const size_t current = _count - 1;
     for (size_t index = 0; index < current; ++index)
         MoveTo(index, _playbacks[index].passes + spans[index] * MixOf(_playbacks[index]).passesPerSecond, raised);
     MoveTo(current, currentPasses, raised);
@@ -123,7 +127,7 @@ void LayerPlayer::Run(double seconds, double currentPasses, std::vector<RaisedAn
     size_t oldest = current;
     while (oldest > 0 && _playbacks[oldest].Share() < 1)
         --oldest;
-    _playbacks.erase(_playbacks.begin(), _playbacks.begin() + static_cast<ptrdiff_t>(oldest));
+    DropOldest(oldest);
 }
 
 void LayerPlayer::MoveTo(size_t index, double passes, std::vector<RaisedAnimationEvent>& raised)
@@ -172,7 +176,7 @@ float LayerPlayer::WeightOf(size_t index) const
     float weight = _layer->weight.IsSet() ? Clamp01(_parameters[_layer->weight.index]) : 1;
     if (index > 0)
         weight *= _playbacks[index].Share();
-    for (size_t later = index + 1; later < _playbacks.size(); ++later)
+    for (size_t later = index + 1; later < _count; ++later)
         weight *= 1 - _playbacks[later].Share();
     return weight;
 }

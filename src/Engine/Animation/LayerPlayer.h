@@ -54,6 +54,8 @@ private:
 
     static constexpr size_t MostPlaybacks = 4;
 
+    const Playback& Current() const { return _playbacks[_count - 1]; }
+    void DropOldest(size_t count);
     const AnimatorTransition* FindImmediateTransition() const;
     Exit FindExit(double within) const;
     void Take(const AnimatorTransition& transition);
@@ -64,7 +66,9 @@ private:
 
     const AnimatorLayer* _layer;
     std::span<float> _parameters;
-    std::vector<Playback> _playbacks; ///< The current one is last.
+    // In place, because in a crowd fetching them from elsewhere costs more than running them.
+    size_t _count = 1;
+    std::array<Playback, MostPlaybacks> _playbacks; ///< The oldest is first.
 };
 
 } // namespace Engine

@@ -161,6 +161,11 @@ void NavMeshAgent::FollowCrowd(float seconds)
     if (!_destination || _stopped)
         return;
 
+    // Each way tried is tested against each neighbour, and among many there is little room to choose anyway.
+    constexpr int Throng = 3;
+    walker->params.obstacleAvoidanceType =
+        walker->nneis >= Throng ? NavigationWorld::InAThrong : NavigationWorld::InTheOpen;
+
     const Vector3 heading(walker->vel[0], 0, walker->vel[2]);
     if (_angularSpeed > 0 && SqrLength(heading) > 0.04f)
         GetTransform().SetRotation(

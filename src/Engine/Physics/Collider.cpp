@@ -29,7 +29,8 @@ Collider::~Collider() = default;
 
 Rigidbody* Collider::AttachedRigidbody() const
 {
-    auto* body = GetGameObject().GetComponentInParent<Rigidbody>();
+    const GameObject* first = _shape && !_shape->hasOwnBody ? GetGameObject().Parent() : &GetGameObject();
+    auto* body = first != nullptr ? first->GetComponentInParent<Rigidbody>() : nullptr;
     // A collider in the world can only belong to a body that is in it too.
     return body != nullptr && (body->IsActiveAndEnabled() || !_shape) ? body : nullptr;
 }
@@ -48,8 +49,10 @@ void Collider::SetTrigger(bool isTrigger)
 
 void Collider::Changed()
 {
-    if (_shape)
-        GetSystem<PhysicsWorld>().MarkStale(*_shape);
+    if (!_shape)
+        return;
+    _shape->hasOwnBody = GetComponent<Rigidbody>() != nullptr;
+    GetSystem<PhysicsWorld>().MarkStale(*_shape);
 }
 
 void Collider::OnEnable()

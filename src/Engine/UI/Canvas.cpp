@@ -11,7 +11,9 @@ namespace Engine
 
 void Canvas::Describe(Type<Canvas>& type)
 {
-    type.Field("space", &Canvas::_space).Field("sortOrder", &Canvas::_sortOrder);
+    type.Field("space", &Canvas::_space)
+        .Field("sortOrder", &Canvas::_sortOrder)
+        .Field("fixedLayout", &Canvas::_fixedLayout);
 }
 
 Camera* Canvas::WorldCamera() const
@@ -47,6 +49,7 @@ void Canvas::ForceUpdateCanvases()
 
 void Canvas::OnEnable()
 {
+    _isLaidOut = false;
     GetSystem<UISystem>()._canvases.Add(*this, _entry);
 }
 

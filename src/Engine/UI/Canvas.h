@@ -52,6 +52,8 @@ private:
 
     CanvasSpace _space = CanvasSpace::Screen;
     int _sortOrder = 0;
+    bool _fixedLayout = false; // nothing in it moves or changes size, so it is laid out only when enabled
+    bool _isLaidOut = false;
     Ref<Camera> _worldCamera;
     ActiveList<Canvas>::Entry _entry;
 };

@@ -195,9 +195,9 @@ GameObject* UISystem::Covering(const GameObject& object, Vector2 screenPoint)
 void UISystem::Layout()
 {
     _canvases.ForEach(
-        [](const Canvas& canvas)
+        [](Canvas& canvas)
         {
-            if (!IsFarOutOfView(canvas))
+            if (canvas._fixedLayout ? !std::exchange(canvas._isLaidOut, true) : !IsFarOutOfView(canvas))
                 Guarded(&canvas, [&] { ForceLayout(canvas.GetGameObject()); });
         });
 }

@@ -1,5 +1,7 @@
 #include "ArcadeIdle/Combat/DestroyableObject.h"
+#include "ArcadeIdle/Interaction/InteractionZone.h"
 #include "ArcadeIdle/Items/CollectableItem.h"
+#include "ArcadeIdle/UI/StatUpgradeView.h"
 #include "Support/IslandGame.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,22 @@ TEST(UpgradeStation, SellsLevelsUntilThePurseOrTheTableEndsAndClosesBehindThePla
         ASSERT_TRUE(game.WalkTo({0, 0, -6}));
         EXPECT_FALSE(game.Sees("lvl"));
     }
+}
+
+TEST(UpgradeStation, AWindowThatArrivesAfterThePlayerHasGoneIsPutAwayAndServesTheNextVisit)
+{
+    IslandGame game(
+        {}, IslandGame::WithObjects("- {name: Forge, template: Island/Props/DamageStation, position: [-3, 0, -8.5]}"));
+    auto& zone = *game.Find("Forge").GetComponentInChildren<InteractionZone>();
+    zone.Interact();
+    ASSERT_TRUE(game.All<UI::StatUpgradeView>(Inactive::Include).empty()) << "the window came at once";
+    zone.ResetTarget();
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("lvl"));
+
+    ASSERT_TRUE(game.WalkTo(game.Find("Forge").GetTransform().Position()));
+    game.Until("10 to 14");
+    EXPECT_EQ(game.All<UI::StatUpgradeView>(Inactive::Include).size(), 1U);
 }
 
 } // namespace

@@ -142,7 +142,9 @@ void NavigationWorld::StartMesh(const NavMeshSurface& surface)
     avoidance.adaptiveDepth = 2;
     avoidance.velBias = 0.5f;
     avoidance.horizTime = 1;
-    made->crowd.setObstacleAvoidanceParams(0, &avoidance);
+    made->crowd.setObstacleAvoidanceParams(InTheOpen, &avoidance);
+    avoidance.adaptiveDepth = 1;
+    made->crowd.setObstacleAvoidanceParams(InAThrong, &avoidance);
 
     _mesh = std::move(made);
     _surface = surface;

@@ -25,6 +25,13 @@ public:
     /// How far from the mesh a destination may be.
     static inline const Vector3 DestinationReach{5, 5, 5};
 
+    /// How finely a walker looks for a way round the others.
+    enum Avoidance : unsigned char
+    {
+        InTheOpen,
+        InAThrong
+    };
+
     NavigationWorld();
 
     /// Returns the number of tiles that changed.

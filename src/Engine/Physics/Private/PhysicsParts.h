@@ -40,6 +40,7 @@ struct PhysicsShape
     Convex convex;
     Role role;
     LayerMask ignoredLayers;
+    bool hasOwnBody = false; ///< On the collider's own object, which is then not searched again at each move.
     btTransform inBody = btTransform::getIdentity(); ///< From the origin of the body's object.
     mutable btRigidBody immovable{0, nullptr, nullptr};
     btBroadphaseProxy* proxy = nullptr;

@@ -25,7 +25,7 @@ void PhysicsWorld::Add(Collider& collider)
     collider._shape = std::make_unique<PhysicsShape>(collider);
     PhysicsShape& shape = *collider._shape;
     shape.id = ++_lastShapeId;
-    MarkStale(shape);
+    collider.Changed();
     collider.GetTransform().OnPlacementChanged.Subscribe(&collider,
                                                          [this, &shape]
                                                          {

@@ -122,6 +122,8 @@ void Simulation::Place(PhysicsShape& shape)
     const btVector3 margin = btVector3(1, 1, 1) * gContactBreakingThreshold;
     if (shape.proxy != nullptr)
     {
+        // Walkers gather in crowds. Room ahead of each spares it a search among the others at most steps.
+        broadphase.setVelocityPrediction(shape.role.body == nullptr && !shape.role.isTrigger ? 1 : 0);
         broadphase.setAabb(shape.proxy, min - margin, max + margin, &dispatcher);
         return;
     }
