@@ -148,7 +148,7 @@ void Simulation::SubStep(float seconds, ContactTracker& tracker)
 {
     // A shorter step leaves less to solve, so a split step costs little more solving than a whole one.
     constexpr float IterationsForEachSecond = 500;
-    constexpr int FewestIterations = 4;
+    constexpr int FewestIterations = 3;
     constexpr int MostIterations = 10;
     getSolverInfo().m_numIterations =
         std::clamp(RoundToInt(seconds * IterationsForEachSecond), FewestIterations, MostIterations);
