@@ -10,6 +10,25 @@
 namespace Engine
 {
 
+namespace
+{
+
+constexpr unsigned char FreeSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS;
+
+/// Each way tried is tested against each neighbour, and the more there are the less room is left to choose. So a
+/// walker in a throng tries fewer ways, and one that is hemmed in goes with the press.
+void FitSteering(dtCrowdAgent& walker)
+{
+    constexpr int Throng = 3;
+    constexpr int HemmedIn = 5;
+    dtCrowdAgentParams& params = walker.params;
+    params.obstacleAvoidanceType = walker.nneis >= Throng ? NavigationWorld::InAThrong : NavigationWorld::InTheOpen;
+    if (params.updateFlags != 0)
+        params.updateFlags = walker.nneis >= HemmedIn ? DT_CROWD_ANTICIPATE_TURNS : FreeSteering;
+}
+
+} // namespace
+
 void NavMeshAgent::Describe(Type<NavMeshAgent>& type)
 {
     type.Field("radius", &NavMeshAgent::_radius)
@@ -137,8 +156,7 @@ void NavMeshAgent::Steer()
     const auto goal =
         _destination && !_stopped ? _world->Nearest(*_destination, NavigationWorld::DestinationReach) : std::nullopt;
     // One who stands does not step aside, and costs little.
-    CrowdAgent()->params.updateFlags =
-        goal ? DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS : 0;
+    CrowdAgent()->params.updateFlags = goal ? FreeSteering : 0;
     if (goal)
         _world->Crowd().requestMoveTarget(_index, goal->polygon, &goal->position.x);
     else
@@ -161,10 +179,7 @@ void NavMeshAgent::FollowCrowd(float seconds)
     if (!_destination || _stopped)
         return;
 
-    // Each way tried is tested against each neighbour, and among many there is little room to choose anyway.
-    constexpr int Throng = 3;
-    walker->params.obstacleAvoidanceType =
-        walker->nneis >= Throng ? NavigationWorld::InAThrong : NavigationWorld::InTheOpen;
+    FitSteering(*walker);
 
     const Vector3 heading(walker->vel[0], 0, walker->vel[2]);
     if (_angularSpeed > 0 && SqrLength(heading) > 0.04f)

@@ -230,6 +230,8 @@ TEST(IslandChain, TheDummyStandsInTheWayButADashReachesIt)
     game.Tap({0.5f, 0.7f});
     game.Wait(1);
     EXPECT_LT(dummy.GetHealth().CurrentHealth(), dummy.GetHealth().MaxHealth());
+    const Vector3 offPost = dummy.BodyPosition() - game.Find("Post").GetTransform().Position();
+    EXPECT_LT(std::hypot(offPost.x, offPost.z), 0.05f);
 
     game.Press({0.5f, 0.7f});
     game.Drag({0.5f, 0.4f});
