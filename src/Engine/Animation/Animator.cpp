@@ -64,13 +64,16 @@ void Animator::Describe(Type<Animator>& type)
         .Field("speed", &Animator::_speed)
         .Field("unscaledTime", &Animator::_unscaledTime)
         .Field("viewMargin", &Animator::_viewMargin)
+        .Field("plantFeet", &Animator::_plantFeet)
         .Action("SetTrigger", &Animator::FireTrigger);
 }
 
 void Animator::SetController(const AnimatorController* controller)
 {
-    for (ArmIK& arm : _arms)
+    for (LimbIK& arm : _arms)
         arm.Undo();
+    for (FootLock& foot : _feet)
+        foot.Undo();
     if (_pose)
     {
         _pose->SetToRest();
@@ -133,6 +136,8 @@ void Animator::OnDisable()
     _entry.Leave();
     if (!GetGameObject().IsActiveInHierarchy() && !_layers.empty())
         Rewind();
+    for (FootLock& foot : _feet)
+        foot.Release();
 }
 
 void Animator::Prepare()
@@ -196,10 +201,19 @@ void Animator::Step(std::vector<RaisedAnimationEvent>& raised)
     if (_controller == nullptr)
         return;
     Prepare();
-    for (ArmIK& arm : _arms)
+    for (LimbIK& arm : _arms)
         arm.Undo();
+    for (FootLock& foot : _feet)
+        foot.Undo();
     if (!_pose)
+    {
         _pose.emplace(*_controller, GetGameObject(), _parameters);
+        if (_plantFeet)
+        {
+            _feet[0].Bind(GetGameObject(), "LeftFoot");
+            _feet[1].Bind(GetGameObject(), "RightFoot");
+        }
+    }
 
     const float seconds = _speed * (_unscaledTime ? Time::UnscaledDelta() : Time::Delta());
     for (LayerPlayer& layer : _layers)
@@ -212,6 +226,11 @@ void Animator::Step(std::vector<RaisedAnimationEvent>& raised)
         layer.AddTo(*_pose);
     _pose->Apply();
 
+    if (_plantFeet)
+    {
+        for (FootLock& foot : _feet)
+            foot.Solve(GetGameObject(), seconds);
+    }
     Guarded(this, [this] { OnAnimatorIK.Invoke(); });
     _arms[static_cast<size_t>(IKGoal::LeftHand)].Solve(GetGameObject(), "LeftHand");
     _arms[static_cast<size_t>(IKGoal::RightHand)].Solve(GetGameObject(), "RightHand");

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Engine/Animation/AnimatedPose.h"
-#include "Engine/Animation/ArmIK.h"
+#include "Engine/Animation/FootLock.h"
 #include "Engine/Animation/LayerPlayer.h"
+#include "Engine/Animation/LimbIK.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 
@@ -73,7 +74,9 @@ private:
     std::vector<float> _parameters;
     std::vector<LayerPlayer> _layers;
     std::optional<AnimatedPose> _pose;
-    std::array<ArmIK, 2> _arms;
+    std::array<LimbIK, 2> _arms;
+    bool _plantFeet = false; // for a two-legged character that walks on the ground at its origin
+    std::array<FootLock, 2> _feet;
     std::vector<std::string> _unknownParameters;
     ActiveList<Animator>::Entry _entry;
 };

@@ -5,11 +5,12 @@
 namespace Engine
 {
 
-/// Bends the two bones above a hand so that it reaches for a goal, with the elbow on the side the clips put it.
-class ArmIK
+/// Bends the two bones above a hand or a foot so that it reaches for a goal, with the elbow or the knee on the side
+/// that the clips put it.
+class LimbIK
 {
 public:
-    void Solve(GameObject& root, std::string_view handName);
+    void Solve(GameObject& root, std::string_view tipName);
     /// Gives the bones back the rotations they had before `Solve`, which no clip may be there to do.
     void Undo();
 
@@ -17,7 +18,7 @@ public:
     float weight = 0;
 
 private:
-    Ref<Transform> _hand;
+    Ref<Transform> _tip;
     Ref<Transform> _upper;
     Ref<Transform> _lower;
     Quaternion _upperRotation;

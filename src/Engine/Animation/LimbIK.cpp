@@ -1,4 +1,4 @@
-#include "Engine/Animation/ArmIK.h"
+#include "Engine/Animation/LimbIK.h"
 
 #include "Engine/Scene/GameObject.h"
 
@@ -15,32 +15,32 @@ void SwingBone(Transform& bone, Vector3 tip, Vector3 wanted)
 
 } // namespace
 
-void ArmIK::Solve(GameObject& root, std::string_view handName)
+void LimbIK::Solve(GameObject& root, std::string_view tipName)
 {
     if (!(weight > 0) || !IsFinite(goal))
         return;
-    if (!_hand)
+    if (!_tip)
     {
-        const GameObject* hand = root.FindDescendant(handName);
-        if (hand == nullptr || hand->Parent() == &root)
+        const GameObject* tip = root.FindDescendant(tipName);
+        if (tip == nullptr || tip->Parent() == &root)
             return;
-        _hand = hand->GetTransform();
+        _tip = tip->GetTransform();
     }
-    _lower = _hand->Parent();
+    _lower = _tip->Parent();
     _upper = _lower->Parent();
     _upperRotation = _upper->LocalRotation();
     _lowerRotation = _lower->LocalRotation();
 
     const Vector3 shoulder = _upper->Position();
-    const Vector3 target = Lerp(_hand->Position(), goal, weight);
+    const Vector3 target = Lerp(_tip->Position(), goal, weight);
     const float upperLength = glm::distance(shoulder, _lower->Position());
-    const float lowerLength = glm::distance(_lower->Position(), _hand->Position());
+    const float lowerLength = glm::distance(_lower->Position(), _tip->Position());
     const Vector3 along = Normalized(target - shoulder);
     if (along == Vector3() || upperLength * lowerLength == 0)
         return;
 
     // Aiming the whole arm first carries the elbow's side along. A straight arm's elbow points backwards.
-    SwingBone(*_upper, _hand->Position(), target);
+    SwingBone(*_upper, _tip->Position(), target);
     const auto across = [along](Vector3 vector) { return Normalized(vector - along * glm::dot(vector, along)); };
     const Vector3 side = across(_lower->Position() - shoulder - _upper->Forward() * (0.01f * upperLength));
 
@@ -49,10 +49,10 @@ void ArmIK::Solve(GameObject& root, std::string_view handName)
         std::min((upperLength * upperLength - lowerLength * lowerLength + reach * reach) / (2 * reach), upperLength);
     const float bulge = std::sqrt(std::max(upperLength * upperLength - toElbow * toElbow, 0.0f));
     SwingBone(*_upper, _lower->Position(), shoulder + along * toElbow + side * bulge);
-    SwingBone(*_lower, _hand->Position(), target);
+    SwingBone(*_lower, _tip->Position(), target);
 }
 
-void ArmIK::Undo()
+void LimbIK::Undo()
 {
     if (_upper && _lower)
     {
