@@ -28,12 +28,15 @@ void FootLock::Solve(GameObject& root, float seconds)
     const Vector3 held(_leg.goal.x, posed.y, _leg.goal.z);
     const float away = glm::distance(Vector2(posed.x, posed.z), Vector2(held.x, held.z));
 
-    if (grounded && !_planted)
+    _lifted = _lifted || !grounded;
+    if (grounded && !_planted && (_lifted || _leg.weight == 0))
     {
-        // It comes down where it is drawn, which may be on its way back from the last place it stood.
+        // It comes down where it is drawn, which may be on its way back from the last place it stood. One that
+        // was left behind on the ground first comes all the way back, or it would stay stretched.
         _leg.goal = _leg.weight > 0 ? Lerp(posed, held, _leg.weight) : posed;
         _leg.weight = 1;
         _planted = true;
+        _lifted = false;
     }
     else if (_planted && (!grounded || away > Reach * scale))
     {

@@ -21,6 +21,7 @@ public:
     {
         _leg.weight = 0;
         _planted = false;
+        _lifted = false;
     }
 
 private:
@@ -35,6 +36,7 @@ private:
     std::string_view _footName;
     float _restHeight = 0; // of the ankle, in the character's own units above its origin
     bool _planted = false;
+    bool _lifted = false; // since it last came down
 };
 
 } // namespace Engine

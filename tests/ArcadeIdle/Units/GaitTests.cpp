@@ -48,12 +48,12 @@ Gait Watch(IslandArena& arena, const GameObject& unit)
     return {std::hypot(covered.x, covered.z) / seconds, static_cast<float>(slid) / seconds};
 }
 
-// From a creep through the blends of stroll, walk and run. Left to the clips, a stroll slid by up to 2 units a
-// second.
+// From a creep through the blends of stroll, walk and run, and each of them alone. Left to the clips, a stroll slid
+// by up to a unit a second; a walk whose foot came down still swinging was let go at once.
 TEST(Gaits, TheHerosFeetStayWhereTheyStand)
 {
     float slowest = 0;
-    for (float push : {0.08f, 0.15f, 0.3f, 0.45f, 0.6f, 0.75f, 1.0f})
+    for (float push : {0.08f, 0.15f, 0.3f, 0.45f, 0.55f, 0.6f, 0.65f, 0.75f, 1.0f})
     {
         IslandArena arena;
         arena.Open();

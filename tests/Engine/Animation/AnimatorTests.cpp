@@ -183,6 +183,43 @@ TEST_F(AnimatorTest, AHandReachesItsGoalAndLetsGoOfIt)
     }
 }
 
+// With its knees bent, as a gait stands, so that a leg has room to reach.
+TEST_F(AnimatorTest, APlantedFootStaysUntilTheBodyLeavesItBehind)
+{
+    Load("- {name: Actor, template: Rigs/Humanoid, Animator: {plantFeet: true, controller: {states: {Stand: {clip: "
+         "{keys: {0: {Hips.position: [0, -0.06, 0], LeftUpperLeg: [-20, 0, 0], LeftLowerLeg: [40, 0, 0], "
+         "RightUpperLeg: [-20, 0, 0], RightLowerLeg: [40, 0, 0]}}}}}}}}");
+    Transform& body = Bone("Actor");
+    const auto foot = [&] { return Bone("LeftFoot").Position(); };
+    RunFrames(2);
+    const Vector3 stood = foot();
+    const Vector3 posed = stood - body.Position();
+
+    struct Case
+    {
+        float x;
+        int frames;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {0.15f, 1, stood}, // within reach: it stays
+        {0.5f, 1, stood},  // beyond, it lets go, and eases back at once
+        {0.5f, 30, Vector3(0.5f, 0, 0) + posed},
+        {0.7f, 1, Vector3(0.5f, 0, 0) + posed}, // planted again where it came back to
+        {6, 1, Vector3(6, 0, 0) + posed},       // a jump leaves nothing behind
+    };
+    for (const auto& [x, frames, expected] : cases)
+    {
+        body.SetPosition({x, 0, 0});
+        RunFrames(frames);
+        const Vector3 at = foot();
+        if (x == 0.5f && frames == 1)
+            EXPECT_GT(glm::distance(at, stood), 0.01f);
+        else
+            EXPECT_NEAR(glm::distance(Vector2(at.x, at.z), Vector2(expected.x, expected.z)), 0, 0.01f) << x;
+    }
+}
+
 TEST_F(AnimatorTest, AnUnknownParameterIsLoggedOnceAndABadValueIgnored)
 {
     Animator& animator = Play("{parameters: {Pace: float 2}, states: {Still: {}}}");
