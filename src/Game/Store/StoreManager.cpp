@@ -10,13 +10,15 @@ namespace Implementations::Inventory
 
 void StoreManager::Construct(OffersConfig& config, Purchases::PurchasesManager& purchasesManager,
                              Rewards::RewardsManager& rewardsManager, ::Game::SaveSystem::GameManager& gameManager,
-                             ::Game::SaveSystem::SaveManager& saveManager, AnalyticsManager& analyticsManager)
+                             ::Game::SaveSystem::SaveManager& saveManager, AnalyticsManager& analyticsManager,
+                             const InventoryManager& inventory)
 {
     _config = &config;
     _purchasesManager = &purchasesManager;
     _rewardsManager = &rewardsManager;
     _saveManager = &saveManager;
     _analyticsManager = &analyticsManager;
+    _inventory = &inventory;
     gameManager.AddSaveable(*this);
     LoadFromSaveData(*saveManager.ActualData());
 }
@@ -48,10 +50,14 @@ Task<bool> StoreManager::TryReceiveReward(const Rewards::IReward& reward) const
 
 bool StoreManager::GetOfferExecution(std::string_view id) const
 {
-    const auto* record = _offers.Find(id);
     const OfferData* offer = _config->GetItemByID(id);
-    return record != nullptr && (*record)->Execution().Executed() && offer != nullptr &&
-           offer->GetType() == OfferType::NonConsumable;
+    if (offer == nullptr || offer->GetType() != OfferType::NonConsumable)
+        return false;
+    // Mends a store whose two files disagree (either lost, damaged or older): a record no longer locks away items that
+    // the inventory lacks, and an item that can no longer be given shows no price that takes nothing.
+    const auto* record = _offers.Find(id);
+    const bool taken = record != nullptr && (*record)->Execution().Executed();
+    return (taken && HoldsOneOfAKindItems(offer->Reward())) || !_rewardsManager->CanReceive(offer->Reward());
 }
 
 std::unique_ptr<Purchases::IPriceStatus> StoreManager::GetPriceStatus(const OfferData* offer) const
@@ -87,6 +93,19 @@ void StoreManager::ReportUnlock(const Rewards::IReward& reward) const
         _analyticsManager->SendShopBuy("hero", item->AssetName(), rarity, "shop_shards");
     else if (dynamic_cast<const WeaponItemData*>(item) != nullptr)
         _analyticsManager->SendShopBuy("weapon", item->AssetName(), rarity, "shop_coins");
+}
+
+bool StoreManager::HoldsOneOfAKindItems(const Rewards::IReward& reward) const
+{
+    // Only an item that can be owned once says for sure that it was received: amounts of the others are spent.
+    const auto holds = [this](const Rewards::IReward& part)
+    {
+        const auto* item = dynamic_cast<const Rewards::ItemReward*>(&part);
+        return item == nullptr || item->Data()->StackLimit() != 1 || _inventory->ContainsItem(item->Data()->ID(), 1);
+    };
+    if (const auto* bundle = dynamic_cast<const Rewards::ComplexReward*>(&reward))
+        return std::ranges::all_of(bundle->Rewards(), [&](const auto& part) { return holds(*part); });
+    return holds(reward);
 }
 
 void StoreManager::MarkExecuted(const std::string& id)

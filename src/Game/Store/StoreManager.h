@@ -2,6 +2,7 @@
 
 #include "Game/Store/Offer.h"
 #include "Game/Store/OfferData.h"
+#include "Inventory/InventoryManager.h"
 #include "Purchases/PurchasesManager.h"
 #include "Rewards/RewardsManager.h"
 #include "SaveSystem/GameManager.h"
@@ -17,14 +18,16 @@ class StoreManager : public Object, public ::Game::SaveSystem::ISaveable
 public:
     void Construct(OffersConfig& config, Purchases::PurchasesManager& purchasesManager,
                    Rewards::RewardsManager& rewardsManager, ::Game::SaveSystem::GameManager& gameManager,
-                   ::Game::SaveSystem::SaveManager& saveManager, AnalyticsManager& analyticsManager);
+                   ::Game::SaveSystem::SaveManager& saveManager, AnalyticsManager& analyticsManager,
+                   const InventoryManager& inventory);
 
     /// False, with nothing paid, for a one-time offer already taken, a reward that would be refused or a short purse.
     Task<bool> TryExecuteOffer(const OfferData* offer);
     Task<bool> TryPurchase(const Purchases::IPrice& price) const;
     Task<bool> TryReceiveReward(const Rewards::IReward& reward) const;
 
-    /// True only for a one-time offer that has been taken.
+    /// True only for a one-time offer that has been taken, and whose one-of-a-kind items are still owned; or that
+    /// could no longer give its item.
     bool GetOfferExecution(std::string_view id) const;
     std::unique_ptr<Purchases::IPriceStatus> GetPriceStatus(const OfferData* offer) const;
     std::unique_ptr<Rewards::IRewardStatus> GetRewardStatus(const OfferData* offer) const;
@@ -39,6 +42,7 @@ private:
     static constexpr const char* SaveKey = "Offers";
 
     void ReportUnlock(const Rewards::IReward& reward) const;
+    bool HoldsOneOfAKindItems(const Rewards::IReward& reward) const;
     void MarkExecuted(const std::string& id);
 
     const OffersConfig* _config = nullptr;
@@ -46,6 +50,7 @@ private:
     Rewards::RewardsManager* _rewardsManager = nullptr;
     ::Game::SaveSystem::SaveManager* _saveManager = nullptr;
     AnalyticsManager* _analyticsManager = nullptr;
+    const InventoryManager* _inventory = nullptr;
     SavedRecords<Offer> _offers;
 };
 

@@ -49,10 +49,11 @@ void UserParametersManager::PopulateSaveData(Game::SaveSystem::SaveData& record)
 void UserParametersManager::LoadFromSaveData(const Game::SaveSystem::SaveData& record)
 {
     const Game::SaveSystem::PlayerParameters& saved = record.playerParameters;
-    // An id that names no hero or no blade would leave the player without one.
-    if (dynamic_cast<const CharacterSkinData*>(_items.GetItemByID(saved.characterSkinID)) != nullptr)
+    // An id that names no hero or no blade would leave the player without one; and one that the inventory lacks,
+    // its file lost or older than this record, would let him wear what he does not own: both keep the start one.
+    if (IsOwned<CharacterSkinData>(saved.characterSkinID))
         _characterSkinID = saved.characterSkinID;
-    if (dynamic_cast<const WeaponItemData*>(_items.GetItemByID(saved.weaponSkinID)) != nullptr)
+    if (IsOwned<WeaponItemData>(saved.weaponSkinID))
         _weaponSkinID = saved.weaponSkinID;
     cachedShardsToDrop = saved.cachedShardsToDrop;
     lastRatingTime = ParseIso8601(saved.lastRatingTime).value_or(lastRatingTime);

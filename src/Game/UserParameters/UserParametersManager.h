@@ -52,6 +52,12 @@ public:
     bool appRated = false;
 
 private:
+    template <class T>
+    bool IsOwned(const std::string& id) const
+    {
+        return dynamic_cast<const T*>(_items.GetItemByID(id)) != nullptr && _inventory.ContainsItem(id, 1);
+    }
+
     const Implementations::Inventory::InventoryManager& _inventory;
     const Implementations::Inventory::ItemsManager& _items;
     const UserParametersConfig& _config;

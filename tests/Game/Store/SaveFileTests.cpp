@@ -77,7 +77,11 @@ protected:
         Files after = OnDisk();
         EXPECT_TRUE(after.contains(name + ".damaged"));
         EXPECT_EQ(after[name + ".damaged"], damage);
-        for (const auto& [other, text] : played)
+        Files kept = played;
+        // Without its inventory the blade is no longer owned, so it is no longer worn.
+        if (name == "InventorySaveData.dat")
+            kept["SaveData.dat"].replace(kept["SaveData.dat"].find("axe"), 3, "blade");
+        for (const auto& [other, text] : kept)
             EXPECT_EQ(after[other] == text, other != name) << other;
     }
 };
@@ -196,4 +200,55 @@ TEST_F(SaveFiles, ValuesThatMakeNoSenseGiveWayAndTheRestLoads)
     Give("shard", 1);
     Give("coins", 7);
     EXPECT_EQ(std::pair(Owned("shard"), Owned("coins")), std::pair(30, 7));
+}
+
+TEST_F(SaveFiles, WhicheverStoreFileIsDamagedLostOrOldWhatWasPaidForIsOwnedOrForSaleOnce)
+{
+    Start();
+    Give("coins", 100);
+    Give("shard", 30);
+    SaveAll();
+    const Files before = OnDisk();
+    ASSERT_TRUE(Buy("BuyAxe") && Buy("BuyMonk"));
+    auto& user = Service<UserParametersManager>();
+    user.SetWeapon(&Authored<Implementations::Inventory::WeaponItemData>("Axe"));
+    user.SetCharacterSkin(&Authored<Implementations::Inventory::CharacterSkinData>("Monk"));
+    SaveAll();
+    const Files after = OnDisk();
+
+    struct Change
+    {
+        const char* file;
+        const char* how;
+    };
+    for (const auto& [file, how] : {Change{"InventorySaveData.dat", "damaged"}, Change{"InventorySaveData.dat", "lost"},
+                                    Change{"InventorySaveData.dat", "old"}, Change{"OffersSaveData.dat", "damaged"},
+                                    Change{"OffersSaveData.dat", "lost"}, Change{"OffersSaveData.dat", "old"}})
+    {
+        SCOPED_TRACE(fmt::format("{} {}", file, how));
+        Files files = after;
+        if (std::string_view(how) == "damaged")
+            files[file].resize(files[file].size() / 2);
+        else if (std::string_view(how) == "lost" || !before.contains(file))
+            files.erase(file);
+        else
+            files[file] = before.at(file);
+        PutOnDisk(files);
+        Start();
+
+        // The inventory's file holds the purchase, or the purchase can be made again and is paid for once.
+        const bool kept = std::string_view(file) == "OffersSaveData.dat";
+        EXPECT_EQ(Owned("axe"), kept ? 1 : 0);
+        EXPECT_EQ(Service<StoreManager>().GetOfferExecution("buy_axe"), kept);
+        EXPECT_EQ(Service<UserParametersManager>().WeaponSkinID(), kept ? "axe" : "blade");
+        EXPECT_EQ(Service<UserParametersManager>().CharacterSkinID(), kept ? "monk" : "hero");
+
+        Give("coins", 100);
+        const int coins = Owned("coins");
+        EXPECT_EQ(Buy("BuyAxe"), !kept);
+        EXPECT_FALSE(Buy("BuyAxe"));
+        EXPECT_EQ(Owned("coins"), kept ? coins : coins - 100);
+        EXPECT_EQ(Owned("axe"), 1);
+        EXPECT_TRUE(Service<StoreManager>().GetOfferExecution("buy_axe"));
+    }
 }
