@@ -19,16 +19,21 @@ void InventoryManager::AddItem(const std::string& id, int amount)
     if (const auto* owned = _items.Find(id))
         (*owned)->AmountParameter().Add(amount);
     else if (const ItemData* data = _itemsManager->GetItemByID(id))
-        _items[id] = std::make_shared<Item>(*data, amount);
+        Store(std::make_shared<Item>(*data, amount));
 }
 
 void InventoryManager::AddItem(std::shared_ptr<Item> item)
 {
-    std::shared_ptr<Item>& owned = _items[item->ID()];
-    if (owned)
-        owned->AmountParameter().Add(item->AmountParameter().Amount());
+    if (const auto* owned = _items.Find(item->ID()))
+        (*owned)->AmountParameter().Add(item->AmountParameter().Amount());
     else
-        owned = std::move(item);
+        Store(std::move(item));
+}
+
+void InventoryManager::Store(std::shared_ptr<Item> item)
+{
+    _items[item->ID()] = item;
+    OnItemCreated.Invoke(*item);
 }
 
 Item* InventoryManager::GetItem(const std::string& id, bool createInstance)

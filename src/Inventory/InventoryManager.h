@@ -35,8 +35,13 @@ public:
     void PopulateSaveData(::Game::SaveSystem::SaveData& record) override;
     void LoadFromSaveData(const ::Game::SaveSystem::SaveData& record) override;
 
+    /// A new entry, which raises no amount event of its own.
+    Event<Item&> OnItemCreated;
+
 private:
     static constexpr const char* SaveKey = "Inventory";
+
+    void Store(std::shared_ptr<Item> item);
 
     SavedRecords<Item> _items;
     const ItemsManager* _itemsManager = nullptr;

@@ -253,3 +253,24 @@ TEST(LongShopping, NoAdsEndsTheInterstitials)
         EXPECT_EQ(game.AnalyticsLines("video_ads_started").size(), buys ? 0 : 1);
     }
 }
+
+TEST(Shopping, AnItemReachesTheInventoryFileWhenFirstOwnedAndItsCellHearsOfIt)
+{
+    Shopper game({{"gems", 60}});
+    game.Use("Store");
+    game.Use("Blades");
+    game.Use("Bank");
+    game.Hammer(game.Find("BuyPack"));
+    game.Use("Collect");
+
+    const std::string saved = game.Data().Read("InventorySaveData.dat");
+    for (const char* shown : {"hero_bao", "hero_nova", "blade_thorn", "blade_starfall"})
+        EXPECT_EQ(saved.find(fmt::format(R"("{}")", shown)), std::string::npos) << shown;
+    EXPECT_NE(saved.find(R"("blade_sunfang")"), std::string::npos);
+
+    // The pack gives the blade behind the cell's back; the cell still celebrates it.
+    game.Click("Blades");
+    const GameObject& cell = game.Cell("blade_sunfang");
+    EXPECT_EQ(cell.GetComponent<Animator>()->StateName(), "Obtained");
+    EXPECT_TRUE(cell.FindDescendant("Worn")->IsActiveInHierarchy());
+}

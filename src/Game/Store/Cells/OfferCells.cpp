@@ -106,9 +106,12 @@ Task<> UIWearableOfferCell::AddWidget()
     const Ref<UIContentHandler> widget = co_await _assetsManager->GetAsset(_contentHandlerPrefab);
     _widget = widget->GetGameObject();
 
-    // The pack gives heroes and blades too, and no widget hears of that.
-    if (const Inventory::Item* entry = _inventoryManager->GetItem(_item->ID(), true))
-        entry->AmountParameter().OnChanged.Subscribe(this, &UIWearableOfferCell::HandleAmountChanges);
+    // The pack gives heroes and blades too, and no widget hears of that. An entry is not made here: the file would
+    // then list every item that the store shows.
+    if (const Inventory::Item* entry = _inventoryManager->GetItem(_item->ID(), false))
+        ListenTo(*entry);
+    else
+        _inventoryManager->OnItemCreated.Subscribe(this, &UIWearableOfferCell::HandleItemCreated);
     widget->OnInterracted.Subscribe(this, &UIWearableOfferCell::HandleInterraction);
     widget->Initialize(_offer);
 }
@@ -144,6 +147,20 @@ void UIWearableOfferCell::HandleInterraction()
 {
     if (IsOwned())
         Select();
+}
+
+void UIWearableOfferCell::ListenTo(const Inventory::Item& entry)
+{
+    entry.AmountParameter().OnChanged.Subscribe(this, &UIWearableOfferCell::HandleAmountChanges);
+}
+
+void UIWearableOfferCell::HandleItemCreated(Inventory::Item& entry)
+{
+    if (entry.ID() != _item->ID())
+        return;
+    _inventoryManager->OnItemCreated.Unsubscribe(this);
+    ListenTo(entry);
+    HandleAmountChanges();
 }
 
 void UIWearableOfferCell::HandleAmountChanges()

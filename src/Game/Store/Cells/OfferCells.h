@@ -74,6 +74,8 @@ private:
     Task<> SetupAsync(const Inventory::OfferData* data);
     Task<> AddWidget();
     void HandleInterraction();
+    void ListenTo(const Inventory::Item& entry);
+    void HandleItemCreated(Inventory::Item& entry);
     void HandleAmountChanges();
     void ShowOwnership();
     bool IsOwned() const { return _item != nullptr && _inventoryManager->ContainsItem(_item->ID(), 1); }
