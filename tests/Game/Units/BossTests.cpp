@@ -2,6 +2,7 @@
 #include "Game/Levels/Room.h"
 #include "Game/Units/Bosses/Kelmor/KelmorBossBehaviour.h"
 #include "Game/Units/Bosses/Snake/SnakeBehaviour.h"
+#include "Game/Units/Bosses/Snake/SnakeProjectileBehaviour.h"
 #include "Game/Units/Bosses/Zarvok/ZarvokSphere.h"
 #include "SaveSystem/SaveData.h"
 #include "Support/LevelPlayer.h"
@@ -128,6 +129,30 @@ TEST(Snake, AWoundEnragesItPastANearSpotUntilItsNextAttack)
     EXPECT_TRUE(snake.GetHealth().IsImmortal());
     EXPECT_GT(snake.SpeedMultiplier(), 1);
     EXPECT_NE(&snake.TargetSpot(), &spot);
+}
+
+// Its kill box is laid out along the flight, however steeply the shot came down.
+TEST(Snake, ItsShotStillFacesItsFlightWhenItBursts)
+{
+    LevelGame game(20);
+    game.StartLevel();
+    game.Hero().ToggleImmortal(true);
+    const auto burst = [&]() -> const Implementations::SnakeProjectileBehaviour*
+    {
+        for (const auto* shot : game.All<Implementations::SnakeProjectileBehaviour>())
+        {
+            if (shot->GetGameObject().FindDescendant("KillBox")->IsActiveSelf())
+                return shot;
+        }
+        return nullptr;
+    };
+    for (int shots = 0; shots < 2; ++shots)
+    {
+        ASSERT_TRUE(game.RunUntil([&] { return burst() != nullptr; }, 20));
+        const Vector3 flight = Normalized(burst()->MovementDirection());
+        EXPECT_GT(glm::dot(burst()->GetTransform().Forward(), flight), 0.999f) << shots;
+        ASSERT_TRUE(game.RunUntil([&] { return burst() == nullptr; }));
+    }
 }
 
 namespace
