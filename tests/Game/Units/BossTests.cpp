@@ -252,7 +252,7 @@ TEST(Kelmor, TakesOffFromWhatHeStandsOnButStrikesWhatIsNearAtOnce)
         std::string surface;
     };
     for (const auto& [from, aim, surface] : std::vector<TakeOff>{
-             {{4.3f, 0, 0}, {6, 1, 0}, "OnRightWall"},       // a step away
+             {{4.3f, 0, 0}, {6, 1, 0}, "OnRightWall"},        // a step away
              {{2.6f, 0, 0}, {-3.8f, 0.8f, 0}, "OnLeftWall"}}) // along the floor that his feet are in, to the pillar
     {
         LevelGame game(10);

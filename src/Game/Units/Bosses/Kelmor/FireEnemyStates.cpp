@@ -92,8 +92,7 @@ void FireEnemyAttackState::FixedUpdate()
     const Vector3 position = body.Position();
     const Vector3 direction = glm::length(_targetDirection) > 1e-5f ? Normalized(_targetDirection) : Vector3();
     const Vector3 goal = position + direction * _boss->Speed();
-    body.SetPosition(
-        MoveTowards(position, Vector3(Vector2(goal), 0), _boss->Speed() * std::max(Time::Scale(), 0.0f)));
+    body.SetPosition(MoveTowards(position, Vector3(Vector2(goal), 0), _boss->Speed() * std::max(Time::Scale(), 0.0f)));
     _delayWatch.Tick(Time::Delta());
     ++_stepsFlown;
 }
@@ -115,8 +114,8 @@ void FireEnemyAttackState::HandleCollision(const Collision& collision)
     // what he sets out from (touched in the first step, as his feet are in the floor) and what he leaves behind are
     // ignored, and what he flies into counts at once.
     const ContactPoint& contact = collision.contacts.front();
-    const bool isLeaving = !_delayWatch.Check(TakeOffSeconds) &&
-                           (_stepsFlown <= 1 || glm::dot(contact.normal, _targetDirection) >= 0);
+    const bool isLeaving =
+        !_delayWatch.Check(TakeOffSeconds) && (_stepsFlown <= 1 || glm::dot(contact.normal, _targetDirection) >= 0);
     if (isLeaving || !_aimMask.Contains(collision.other.Layer()))
         return;
 
