@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/UIPainter.h"
 
@@ -39,6 +40,20 @@ void Image::Describe(Type<Image>& type)
         .Field("alphaHitTestThreshold", &Image::_alphaHitTestThreshold);
 }
 
+void Image::SetMaterialColor(std::string_view name, Color value)
+{
+    if (name != "_Color")
+        throw std::invalid_argument(fmt::format("Images have no colour '{}'", name));
+    _materialColor = value;
+}
+
+Color Image::DrawnColor() const
+{
+    const Color own = GetColor();
+    const Color tint = _materialColor.value_or(_material != nullptr ? _material->color : Color());
+    return {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a};
+}
+
 bool Image::IsSolidAt(const Rect& rect, Vector2 point) const
 {
     if (_alphaHitTestThreshold <= 0 || _sprite == nullptr)
@@ -65,7 +80,7 @@ void Image::Paint(UIPainter& painter, const Rect& rect) const
 
     if (_fill == FillMethod::Radial)
     {
-        painter.AddSector(slices.Bounds(), GetColor(), region, _fillAmount);
+        painter.AddSector(slices.Bounds(), DrawnColor(), region, _fillAmount);
         return;
     }
     if (_fill == FillMethod::Horizontal)
@@ -76,7 +91,7 @@ void Image::Paint(UIPainter& painter, const Rect& rect) const
         const auto cellOf = [column = cell % 3, row = cell / 3](const std::array<Vector2, 4>& lines)
         { return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}; };
         const Rect part = cellOf(slices.fractions);
-        painter.AddRect(cellOf(slices.points), GetColor(),
+        painter.AddRect(cellOf(slices.points), DrawnColor(),
                         {region.texture, {region.uv.At(part.min), region.uv.At(part.max)}});
     }
 }

@@ -2,10 +2,13 @@
 
 #include "Engine/UI/Graphic.h"
 
+#include <optional>
+
 namespace Engine
 {
 
 class Camera;
+class Material;
 class Sprite;
 
 enum class FillMethod
@@ -27,6 +30,14 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
+    /// The material's colour multiplies the image's own. Its "_Color" set here stands for it in this image alone; any
+    /// other name throws.
+    const Material* GetMaterial() const { return _material; }
+    void SetMaterial(const Material* material) { _material = material; }
+    void SetMaterialColor(std::string_view name, Color value);
+    /// The image's colour times its material's.
+    Color DrawnColor() const;
+
     /// Touches pass through where the sprite's alpha is below this.
     void SetAlphaHitTestThreshold(float threshold) { _alphaHitTestThreshold = threshold; }
 
@@ -40,6 +51,8 @@ private:
     void ApplyFill(Slices& slices) const;
 
     const Sprite* _sprite = nullptr;
+    const Material* _material = nullptr;
+    std::optional<Color> _materialColor;
     Ref<Camera> _camera;
     float _borderScale = 1;
     bool _keepAspect = false;

@@ -1,4 +1,6 @@
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Effects/SpriteFlashing.h"
 #include "Game/Extensions/ListExtensions.h"
 #include "Game/Extensions/TransformExtensions.h"
 #include "Game/Tools/AuthoringTools.h"
@@ -17,6 +19,36 @@ class Widgets : public testing::Test, public TestWorld
 protected:
     float X(std::string_view name) const { return Find(name).GetTransform().LocalPosition().x; }
 };
+
+// The flashing is its material's colour, in this image alone: the image keeps its own tint.
+TEST_F(Widgets, AFlashingImageKeepsItsTintAndTicksAtEachPeak)
+{
+    Load(R"(
+- {name: Mark, Image: {color: [1, 0.5, 0.5, 0.8]}, SpriteFlashing: {_renderer: ., _material: Weathered, _speed: 2}}
+- {name: Plain, Image: {}})");
+    auto& image = Find<Image>("Mark");
+    auto& flashing = Find<Implementations::Effects::SpriteFlashing>("Mark");
+    std::vector<double> ticks;
+    flashing.OnTick.Subscribe(this, [&] { ticks.push_back(Time::Now()); });
+    const double start = Time::Now();
+    flashing.StartFlashing();
+    EXPECT_NE(image.GetMaterial(), nullptr);
+    EXPECT_EQ(image.DrawnColor().a, 0);
+
+    RunSeconds(0.25f);
+    EXPECT_EQ(image.GetColor(), (Color{1, 0.5f, 0.5f, 0.8f}));
+    EXPECT_EQ(image.DrawnColor().g, 0.5f);
+    EXPECT_NEAR(image.DrawnColor().a, 0.8f * 0.5f, 0.02f);
+    EXPECT_EQ(Find<Image>("Plain").DrawnColor(), Color());
+    RunSeconds(0.25f);
+    EXPECT_NEAR(image.DrawnColor().a, 0.8f, 0.02f);
+
+    RunSeconds(2.1f);
+    ASSERT_EQ(ticks.size(), 3u);
+    // Each is measured from the frame of the one before, so each may come a frame later.
+    for (size_t tick = 0; tick < ticks.size(); ++tick)
+        EXPECT_NEAR(ticks[tick] - start, 0.5 + static_cast<double>(tick), static_cast<double>(tick + 1) / 60) << tick;
+}
 
 TEST_F(Widgets, HighlightsOfOneTagTakeTurnsAndRestartWhenEnabledAgain)
 {

@@ -1,5 +1,8 @@
+#include "Engine/Rendering/Renderer.h"
+#include "Game/Levels/Room.h"
 #include "Game/Units/Bosses/Kelmor/KelmorBossBehaviour.h"
 #include "Game/Units/Bosses/Snake/SnakeBehaviour.h"
+#include "Game/Units/Bosses/Snake/SnakeProjectileBehaviour.h"
 #include "Game/Units/Bosses/Zarvok/ZarvokSphere.h"
 #include "SaveSystem/SaveData.h"
 #include "Support/LevelPlayer.h"
@@ -128,24 +131,138 @@ TEST(Snake, AWoundEnragesItPastANearSpotUntilItsNextAttack)
     EXPECT_NE(&snake.TargetSpot(), &spot);
 }
 
+// Its kill box is laid out along the flight, however steeply the shot came down.
+TEST(Snake, ItsShotStillFacesItsFlightWhenItBursts)
+{
+    LevelGame game(20);
+    game.StartLevel();
+    game.Hero().ToggleImmortal(true);
+    const auto burst = [&]() -> const Implementations::SnakeProjectileBehaviour*
+    {
+        for (const auto* shot : game.All<Implementations::SnakeProjectileBehaviour>())
+        {
+            if (shot->GetGameObject().FindDescendant("KillBox")->IsActiveSelf())
+                return shot;
+        }
+        return nullptr;
+    };
+    for (int shots = 0; shots < 2; ++shots)
+    {
+        ASSERT_TRUE(game.RunUntil([&] { return burst() != nullptr; }, 20));
+        const Vector3 flight = Normalized(burst()->MovementDirection());
+        EXPECT_GT(glm::dot(burst()->GetTransform().Forward(), flight), 0.999f) << shots;
+        ASSERT_TRUE(game.RunUntil([&] { return burst() == nullptr; }));
+    }
+}
+
+namespace
+{
+
+void Dash(Game::KelmorBossBehaviour& kelmor, Vector3 aim)
+{
+    // By way of idling, because leaving a charge takes aim at the hero.
+    kelmor.GetStateMachine().ChangeState(kelmor.IdleState());
+    kelmor.LastAimPoint = aim;
+    kelmor.GetStateMachine().ChangeState(kelmor.AttackState());
+}
+
+/// How far his body reaches past the plane of a surface, away from the room.
+float ReachBeyond(const Game::KelmorBossBehaviour& kelmor, Vector3 normal, float surface)
+{
+    auto& mesh = *kelmor.GetGameObject().GetComponentInChildren<Engine::SkinnedMeshRenderer>();
+    float reach = -std::numeric_limits<float>::infinity();
+    for (size_t index = 0; index < mesh.DrawnMesh()->vertices.size(); ++index)
+        reach = std::max(reach, glm::dot(mesh.VertexPosition(index), -normal) - surface);
+    return reach;
+}
+
+} // namespace
+
 TEST(Kelmor, ClingsToWhatHeStrikesAndIsMortalOnlyThere)
 {
-    const std::vector<std::pair<Vector3, std::string>> dashes{
-        {{5, 5, 0}, "OnRightWall"}, {{3, 13, 0}, "OnCeilng"}, {{-5, 8, 0}, "OnLeftWall"}, {{3, 0, 0}, "OnFloor"}};
+    struct Dashed
+    {
+        Vector3 aim;
+        std::string surface;
+        Vector3 normal;
+        float plane; ///< Its distance from the origin against the normal.
+    };
+    const std::vector<Dashed> dashes{{{5, 5, 0}, "OnRightWall", {-1, 0, 0}, 5},
+                                     {{3, 13, 0}, "OnCeilng", {0, -1, 0}, 13},
+                                     {{-5, 8, 0}, "OnLeftWall", {1, 0, 0}, 5},
+                                     {{3, 0, 0}, "OnFloor", {0, 1, 0}, 0}};
     LevelGame game(10);
     auto& kelmor = game.First<Game::KelmorBossBehaviour>();
-    for (const auto& [aim, surface] : dashes)
+    float wallReach = 0;
+    for (const auto& [aim, surface, normal, plane] : dashes)
     {
-        // By way of idling, because leaving a charge takes aim at the hero.
-        kelmor.GetStateMachine().ChangeState(kelmor.IdleState());
-        kelmor.LastAimPoint = aim;
-        kelmor.GetStateMachine().ChangeState(kelmor.AttackState());
+        Dash(kelmor, aim);
         EXPECT_TRUE(kelmor.GetHealth().IsImmortal());
 
         ASSERT_TRUE(game.RunUntil([&] { return !kelmor.GetHealth().IsImmortal(); })) << surface;
         game.Wait(0.5f);
         EXPECT_EQ(kelmor.HangTriggerName(), surface);
         EXPECT_LT(glm::distance(kelmor.GetTransform().Position(), aim), 2) << surface;
+        // His back is to the stone, as far into a ceiling as into a wall.
+        const float reach = ReachBeyond(kelmor, normal, plane);
+        if (surface == "OnRightWall")
+            wallReach = reach;
+        else if (surface != "OnFloor")
+            EXPECT_NEAR(reach, wallReach, 0.15f) << surface;
+    }
+}
+
+// What he leaves is his own business; his distance from the stone is that of the point across the level as he hangs.
+TEST(Kelmor, HangsAsFarFromTheStoneAsHisFeetPointLiesFromHimAcrossTheLevel)
+{
+    LevelGame game(10, {}, LevelGame::EmptyRoom(10, R"(
+- {template: Bosses/Kelmor, position: [2, 0, 0], set: {./WallFeet: {position: [0, -0.3, -0.5]}}}
+)"));
+    auto& kelmor = game.First<Game::KelmorBossBehaviour>();
+    const float scale = kelmor.GetTransform().WorldScale().x;
+    const std::vector<std::tuple<Vector3, std::function<float()>, float>> dashes{
+        {{8, 5, 0}, [&] { return 5 - kelmor.GetTransform().Position().x; }, 0.5f * scale},
+        {{2, 20, 0}, [&] { return 15 - kelmor.GetTransform().Position().y; }, 0.3f * scale}};
+    for (const auto& [aim, gap, expected] : dashes)
+    {
+        Dash(kelmor, aim);
+        ASSERT_TRUE(game.RunUntil([&] { return !kelmor.GetHealth().IsImmortal(); }));
+        EXPECT_NEAR(gap(), expected, 0.01f) << kelmor.HangTriggerName();
+    }
+}
+
+TEST(Kelmor, SetsOutFromWhereHeStandsWithoutAJump)
+{
+    LevelGame game(10);
+    auto& kelmor = game.First<Game::KelmorBossBehaviour>();
+    const Vector3 standing = kelmor.GetTransform().Position();
+    Dash(kelmor, {5, 5, 0});
+    EXPECT_EQ(kelmor.GetTransform().Position(), standing);
+    game.RunFrames(1);
+    EXPECT_LE(glm::distance(kelmor.GetTransform().Position(), standing), kelmor.Speed() * 1.001f);
+}
+
+// Had he ignored every contact of his take-off, he would have gone through the wall near by and out of the room.
+TEST(Kelmor, TakesOffFromWhatHeStandsOnButStrikesWhatIsNearAtOnce)
+{
+    struct TakeOff
+    {
+        Vector3 from;
+        Vector3 aim;
+        std::string surface;
+    };
+    for (const auto& [from, aim, surface] : std::vector<TakeOff>{
+             {{4.3f, 0, 0}, {6, 1, 0}, "OnRightWall"},        // a step away
+             {{2.6f, 0, 0}, {-3.8f, 0.8f, 0}, "OnLeftWall"}}) // along the floor that his feet are in, to the pillar
+    {
+        LevelGame game(10);
+        auto& kelmor = game.First<Game::KelmorBossBehaviour>();
+        kelmor.GetRigidbody().SetPosition(from);
+        kelmor.GetTransform().SetPosition(from);
+        Dash(kelmor, aim);
+        ASSERT_TRUE(game.RunUntil([&] { return !kelmor.GetHealth().IsImmortal(); }, 3)) << surface;
+        EXPECT_EQ(kelmor.HangTriggerName(), surface);
+        EXPECT_TRUE(game.First<Game::Levels::Room>().Contains(kelmor.GetTransform().Position())) << surface;
     }
 }
 

@@ -70,36 +70,38 @@ void FireEnemyAggroState::Hang(bool hangs) const
 
 void FireEnemyAttackState::Enter()
 {
-    // The fireball is at the pivot, and sets out from where the aim was taken.
-    const Vector3 center(Vector2(_boss->CenterTransform().Position()), 0);
+    // Aimed from his centre; the fireball sets out from wherever his body is.
+    const Vector3 center = _boss->CenterTransform().Position();
     _boss->GetRigidbody().SetUseGravity(false);
-    _boss->GetRigidbody().SetVelocity({});
-    _boss->GetRigidbody().SetPosition(center);
-    _targetDirection = Normalized(Vector3(Vector2(_boss->LastAimPoint - center), 0));
-    if (_targetDirection == Vector3())
-        _targetDirection = -Axis3::Up;
-    _boss->LookAt(center + _targetDirection);
+    _targetDirection = Vector3(Vector2(_boss->LastAimPoint - center), 0);
+    _targetPosition = Vector3(Vector2(_boss->LastAimPoint), 0);
+    _boss->LookAt(_boss->LastAimPoint);
 
     _delayWatch.Reset();
+    _stepsFlown = 0;
     _boss->OnCollision.Subscribe(this, &FireEnemyAttackState::HandleCollision);
     _boss->TriggerAttack();
     _boss->TransformToFireball();
-    _boss->ToggleFireTransformFX(true, _targetDirection);
+    _boss->ToggleFireTransformFX(true, _targetPosition - _boss->GetRigidbody().Position());
 }
 
 void FireEnemyAttackState::FixedUpdate()
 {
     // The speed is the length of a step, and steps are shorter in slow motion.
     Rigidbody& body = _boss->GetRigidbody();
-    body.SetPosition(body.Position() + _targetDirection * _boss->Speed() * Clamp01(Time::Scale()));
+    const Vector3 position = body.Position();
+    const Vector3 direction = glm::length(_targetDirection) > 1e-5f ? Normalized(_targetDirection) : Vector3();
+    const Vector3 goal = position + direction * _boss->Speed();
+    body.SetPosition(MoveTowards(position, Vector3(Vector2(goal), 0), _boss->Speed() * std::max(Time::Scale(), 0.0f)));
     _delayWatch.Tick(Time::Delta());
+    ++_stepsFlown;
 }
 
 void FireEnemyAttackState::Exit()
 {
     _boss->GetRigidbody().SetUseGravity(true);
     _boss->TransformToHuman();
-    _boss->ToggleFireTransformFX(false, _targetDirection);
+    _boss->ToggleFireTransformFX(false, _targetPosition - _boss->GetRigidbody().Position());
     _boss->OnCollision.Unsubscribe(this);
 }
 
@@ -108,16 +110,20 @@ void FireEnemyAttackState::HandleCollision(const Collision& collision)
     constexpr float TakeOffSeconds = 0.25f;
     constexpr float Level = 0.95f;
 
-    // On take-off he may graze what he is leaving. What he flies into counts at once, or he would pass through it.
+    // Departs from ignoring every contact of the take-off, under which he passed through a wall that was near: only
+    // what he sets out from (touched in the first step, as his feet are in the floor) and what he leaves behind are
+    // ignored, and what he flies into counts at once.
     const ContactPoint& contact = collision.contacts.front();
-    const bool isLeaving = !_delayWatch.Check(TakeOffSeconds) && glm::dot(contact.normal, _targetDirection) >= 0;
+    const bool isLeaving =
+        !_delayWatch.Check(TakeOffSeconds) && (_stepsFlown <= 1 || glm::dot(contact.normal, _targetDirection) >= 0);
     if (isLeaving || !_aimMask.Contains(collision.other.Layer()))
         return;
 
     Transform& transform = _boss->GetTransform();
-    const Vector3 feet = transform.InverseTransformPoint(_boss->WallFeetPoint().Position()) * transform.WorldScale();
-    const float standOff = contact.normal.y >= Level ? 0 : std::hypot(feet.x, feet.z);
     TakePose(contact.normal);
+    // Measured as he now hangs, so that the same point sets his distance from a wall and from a ceiling.
+    const Vector3 toFeet = transform.Position() - _boss->WallFeetPoint().Position();
+    const float standOff = glm::dot(contact.normal, Axis3::Up) >= Level ? 0 : glm::length(Vector2(toFeet.x, toFeet.z));
     transform.SetPosition(Vector3(Vector2(contact.point + contact.normal * standOff), 0));
     transform.SkipInterpolation();
     GetStateMachine().ChangeState(_boss->AggroState());

@@ -52,6 +52,8 @@ private:
 
     Ref<Game::KelmorBossBehaviour> _boss;
     LayerMask _aimMask;
+    Vector3 _targetPosition;
     Vector3 _targetDirection;
     StopWatch _delayWatch{0, true};
+    int _stepsFlown = 0;
 };

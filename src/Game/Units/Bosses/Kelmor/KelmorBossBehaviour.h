@@ -40,7 +40,7 @@ private:
 
     Ref<GameObject> _fireballProjectile;
     Ref<GameObject> _fireballParticles;
-    Ref<Transform> _wallFeetPoint; // as far from the pivot, on the level, as he hangs from a wall
+    Ref<Transform> _wallFeetPoint; // as he hangs, as far from the pivot across the level as he keeps from the stone
     std::vector<Ref<GameObject>> _mainMeshObjects;
     LayerMask _aimLayerMask;
 

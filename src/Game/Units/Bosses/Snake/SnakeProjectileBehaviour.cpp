@@ -29,13 +29,8 @@ void SnakeProjectileBehaviour::FixedUpdate()
         return;
     Transform& transform = GetTransform();
     if (SqrLength(_targetPoint - transform.Position()) < 1e-10f)
-    {
-        // The kill box lies level, from wherever the shot came.
-        transform.SetRotation({});
-        transform.SkipInterpolation();
         Explode();
-        return;
-    }
+    // Still facing its flight, so that the kill box it opens lies along the shot.
     transform.SetPosition(MoveTowards(transform.Position(), _targetPoint, _movementSpeed * Time::Delta()));
     transform.SetRotation(LookRotation(MovementDirection()));
 }
