@@ -49,7 +49,12 @@ void ActiveQuestView::GetQuestReward()
 {
     constexpr int Coins = 6;
     _rewardContainer->SetActive(false);
-    _claimFX->SpawnMoneys(Coins, [quests = _questsController] { quests->GetReward(); });
+    const auto pay = [quests = _questsController] { quests->GetReward(); };
+    // Without the effect there is nothing to watch, and the reward waits for nothing.
+    if (!_claimFX)
+        pay();
+    else
+        _claimFX->SpawnMoneys(Coins, pay);
     OnRewardReceive.Invoke();
 }
 
