@@ -12,13 +12,11 @@ constexpr float LastFlightShare = 0.225f;
 // Owned by no object, so that it outlives the effect and the routine that it awaits.
 Task<> CallWhenOver(Task<> flight, std::function<void()> callback)
 {
+    // A flight cut short is a cancellation, which ends this task quietly once the caller has heard.
     std::exception_ptr error;
     try
     {
         co_await flight;
-    }
-    catch (const TaskCanceled&)
-    {
     }
     catch (...)
     {
