@@ -49,7 +49,17 @@ void ActiveQuestView::GetQuestReward()
 {
     constexpr int Coins = 6;
     _rewardContainer->SetActive(false);
-    _claimFX->SpawnMoneys(Coins, [quests = _questsController] { quests->GetReward(); });
+    // Left with the island, the reward stays pending and is offered again at the next visit.
+    const auto pay = [quests = _questsController]
+    {
+        if (quests)
+            quests->GetReward();
+    };
+    // Without the effect there is nothing to watch, and the reward waits for nothing.
+    if (!_claimFX)
+        pay();
+    else
+        _claimFX->SpawnMoneys(Coins, pay);
     OnRewardReceive.Invoke();
 }
 

@@ -3,6 +3,10 @@
 #include "ArcadeIdle/Units/Player/PlayerBehaviour.h"
 #include "Inventory/InventoryManager.h"
 #include "Support/IslandGame.h"
+#include "Support/TestWorld.h"
+
+#include <cstring>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,37 @@ TEST(Quests, EachCompletesOnceAndPaysOnce)
     EXPECT_EQ(game.Coins(), reward);
     EXPECT_EQ(game.Quest(), "quest_beach_sentinels");
     EXPECT_FALSE(quests.RewardRequired());
+}
+
+TEST(Quests, TheClaimPaysWhateverBecomesOfTheCoinFlight)
+{
+    struct Case
+    {
+        const char* hook; ///< In the quest panel, the line whose events are extended.
+        const char* action;
+    };
+    for (const Case& edit :
+         {Case{"onClick: [/ ActiveQuestView.GetQuestReward", "/CoinFlight GameObject.SetActive false"},
+          Case{"OnQuestComplete: [./Chime SimpleAudioPlayer.Play", "./CoinFlight GameObject.Destroy"}})
+    {
+        SCOPED_TRACE(edit.action);
+        std::stringstream shipped;
+        shipped << std::ifstream(ShippedContentFolder() + "/templates/Island/Hud/QuestPanel.yaml").rdbuf();
+        std::string panel = shipped.str();
+        const size_t at = panel.find(edit.hook);
+        ASSERT_NE(at, std::string::npos);
+        panel.insert(at + std::strlen(edit.hook), fmt::format(", {}", edit.action));
+
+        IslandGame game({}, {{"templates/Island/Hud/QuestPanel.yaml", panel}});
+        const int reward =
+            dynamic_cast<const Implementations::Rewards::ItemReward&>(*game.Quests().ActiveQuest()->Reward()).Amount();
+        game.Quests().ActiveQuest()->Complete();
+        ASSERT_TRUE(game.RunUntil([&] { return game.CanClick("Claim"); }));
+        game.Click("Claim");
+        game.Wait(3);
+        EXPECT_EQ(game.Coins(), reward);
+        EXPECT_EQ(game.Quest(), "quest_beach_sentinels");
+    }
 }
 
 TEST(Quests, AnUpgradeOfItsStatFinishesOneAndTheNextCountsOnlyGains)

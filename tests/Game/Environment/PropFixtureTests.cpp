@@ -6,6 +6,7 @@
 #include "Game/Units/Enemies/BaseEnemy.h"
 #include "Game/Units/Enemies/Legacy/CommonEnemyStates.h"
 #include "Game/Units/Enemies/Legacy/EnemyDetector.h"
+#include "Game/Units/Health/HumanoidPart.h"
 #include "Support/LevelPlayer.h"
 #include "Support/TestWorld.h"
 
@@ -67,6 +68,41 @@ TEST(Props, ABarrelHurtsOnceForEachLimbSparesWhatIsWellBelowAndGoesOffOnce)
     EXPECT_EQ(world.Find<Health>("Below").CurrentHealth(), 10);
     EXPECT_EQ(world.Find<Rigidbody>("Below").Velocity(), Vector3());
     EXPECT_EQ(world.Find<Health>("Fixed").CurrentHealth(), 10);
+}
+
+TEST(Props, AHitBoxWithNoOwnerTakesABlastAndABoulderAndPassesNothingOn)
+{
+    TestWorld world;
+    world.Load(R"(
+- {name: Barrel, position: [-2, 0, 0], ExplosiveBarrel: {_radius: 2, _force: 5, _damage: 2, _mask: all}}
+- {name: Loose, layer: Enemy, Rigidbody: {isKinematic: true}, BoxCollider: {size: [3, 1, 1]}, HumanoidPart: {}}
+- {name: Beside, position: [-3, 0, 0], Health: {}, Rigidbody: {}, SphereCollider: {}}
+- {name: Anchor, position: [0, 6, 0], Rigidbody: {isKinematic: true}}
+- {name: Cord, CapsuleCollider: {isTrigger: true}, RopeCollider: {_collider: ., _startPoint: /Anchor, _endPoint: /Boulder}}
+- name: Boulder
+  position: [0, 3, 0]
+  Rigidbody: {mass: 60, constraints: {position: z, rotation: xyz}}
+  SphereCollider: {}
+  DistanceJoint3D: {connectedRigidbody: /Anchor}
+  RopeTiedBoulder: {_parentRigidbody: ., _ropeCollider: /Cord, _joint: ., _gravityStrength: 1, _damageMask: [Enemy]}
+)");
+    world.Find<Health>("Beside").Setup(10);
+    auto& part = world.Find<HumanoidPart>("Loose");
+    int hits = 0;
+    part.OnHealthChanged.Subscribe(&world, [&] { ++hits; });
+    world.RunFrames(2);
+
+    world.Find<Game::ExplosiveBarrel>("Barrel").ChangeHealth(-1, nullptr);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(world.Find<Health>("Beside").CurrentHealth(), 8) << "the blast goes on to the others";
+    world.Find<Implementations::RopeCollider>("Cord").ChangeHealth(-1, world.Find("Cord"));
+    world.RunSeconds(2);
+    EXPECT_EQ(hits, 2) << "crushed";
+    EXPECT_EQ(world.TakeExceptions(), 0);
+
+    part.ToggleImmortal(true);
+    EXPECT_FALSE(part.IsImmortal());
+    EXPECT_EQ(part.CurrentHealth(), 0);
 }
 
 TEST(Ropes, ATougherRopeSpansItsEndsUntilItsSecondHit)

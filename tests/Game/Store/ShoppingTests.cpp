@@ -154,6 +154,31 @@ TEST(Shopping, AFullStackOfShardsUnlocksAHeroWithHisModelTrailAndCry)
     EXPECT_EQ(game.TimesHeard("hero-death-squawk"), 1);
 }
 
+TEST(Shopping, TheRouletteSendsAFullStackToTheStoreBeforeItSaysEveryHeroIsWon)
+{
+    // Pip's stack is full, and every other hero is owned: no shard can drop.
+    Shopper game({{"coins", 100},
+                  {"shard_pip", 6},
+                  {"hero_bao", 1},
+                  {"hero_morel", 1},
+                  {"hero_tinhelm", 1},
+                  {"hero_wisp", 1},
+                  {"hero_nova", 1}});
+    game.Use("Roulette");
+    game.Use("Spin");
+    EXPECT_TRUE(game.Sees("Heroes tab"));
+    EXPECT_FALSE(game.Sees("You have won every hero!"));
+    game.Use("Close");
+
+    game.Use("Store");
+    EXPECT_EQ(game.Owned("hero_pip"), 1);
+    game.Use("Close");
+    game.Use("Roulette");
+    EXPECT_TRUE(game.Sees("You have won every hero!"));
+    EXPECT_FALSE(game.Sees("Heroes tab"));
+    EXPECT_EQ(game.Owned("coins"), 100);
+}
+
 TEST(Shopping, DraggingTheListPressesNoCellAndOnlyTheLastPreviewShows)
 {
     Shopper game({{"hero_bao", 1}});

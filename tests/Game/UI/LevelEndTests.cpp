@@ -2,6 +2,9 @@
 #include "Game/UI/DuelGame.h"
 #include "Game/UserParameters/UserParametersManager.h"
 #include "Support/EmptyLevels.h"
+#include "Support/TestWorld.h"
+
+#include <fstream>
 
 namespace
 {
@@ -118,6 +121,51 @@ TEST(LevelEnd, ABossPaysByItselfAndItsShardsAreClaimedOnce)
                 shards == std::vector({0, 0, 1}));
     EXPECT_EQ(game.Owned("coins"), reward);
     EXPECT_EQ(game.Level().LevelNumber(), BossLevel + 1);
+}
+
+/// The shipped level interface, edited to do that to the boss's coin flight so long after a level is won.
+DuelGame::Files WithBossCoins(std::string_view action, float delay)
+{
+    std::stringstream shipped;
+    shipped << std::ifstream(ShippedContentFolder() + "/scenes/Levels/UI.yaml").rdbuf();
+    std::string scene = shipped.str();
+    const size_t at = scene.find("        - {name: BossFall");
+    EXPECT_NE(at, std::string::npos);
+    scene.insert(at, fmt::format(R"(        - name: Edit
+          EnablingDelayed: {{_objectsToEnable: [./Act], _time: {}, _triggerOnEnable: true}}
+          children: [{{name: Act, active: false, SceneObjectEvents: {{OnEnabled: [/Hud/BossCoins GameObject.{}]}}}}]
+)",
+                                 delay, action));
+    return {{"scenes/Levels/UI.yaml", scene}};
+}
+
+TEST(LevelEnd, ABossPaysAndSavesWhateverBecomesOfItsCoins)
+{
+    struct Case
+    {
+        const char* action;
+        float delay; // The window shows 0.9 s after the win, and its coins fly for about as long.
+    };
+    for (const Case& edit :
+         {Case{"SetActive false", 1.3f}, Case{"Destroy", 1.3f}, Case{"SetActive false", 0}, Case{"Destroy", 0}})
+    {
+        SCOPED_TRACE(fmt::format("{} after {} s", edit.action, edit.delay));
+        DuelGame game(DuelGame::SaveAtLevel(BossLevel), {}, WithBossCoins(edit.action, edit.delay));
+        const int reward = LevelCoins(game);
+        game.StartLevel();
+        game.Throw({1, 0});
+        if (edit.delay > 0)
+        {
+            ASSERT_TRUE(
+                game.RunUntil([&] { return !game.Find("BossCoins").GetComponentsInChildren<Image>().empty(); }));
+            EXPECT_FALSE(game.Find("Act").IsActiveSelf()) << "the coins fly before the edit takes them";
+        }
+        game.WaitForButton("Claim");
+        EXPECT_TRUE(game.Find("Act").IsActiveSelf());
+        EXPECT_EQ(game.Owned("coins"), reward);
+        game.ComeBack();
+        EXPECT_EQ(game.Owned("coins"), reward) << "saved";
+    }
 }
 
 TEST(LevelEnd, ABossWithOneShardToOfferGivesItWhateverRarityIsDrawn)

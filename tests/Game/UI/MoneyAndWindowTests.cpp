@@ -45,19 +45,29 @@ TEST_F(MoneyAndWindows, ACounterCountsInRealTimeShakesAtARefusalAndCatchesUpWhen
     EXPECT_EQ(counter.OutputText(), "7");
 }
 
-TEST_F(MoneyAndWindows, AllTheCoinsFlyAndTheCallerHearsOnceAfterTheListeners)
+class CoinFlights : public MoneyAndWindows
 {
-    Start();
-    Implementations::Assets::AssetsServiceInstaller installer;
-    installer.Construct(world.Root());
-    installer.InstallBindings();
-    world.Load(R"(
+protected:
+    /// With its pool filled.
+    Game::Effects::MoneyClaimFX& LoadFlight()
+    {
+        Start();
+        Implementations::Assets::AssetsServiceInstaller installer;
+        installer.Construct(world.Root());
+        installer.InstallBindings();
+        world.Load(R"(
 - {name: Assets, AssetsManagerInstaller: {}}
 - {name: Target, RectTransform: {position: [400, 900]}}
 - {name: Flight, RectTransform: {}, MoneyClaimFX: {_moneyUIPrefab: Money/Coin, _parent: ., _targetPoint: /Target}}
 )");
-    world.RunFrames(40);
-    auto& flight = world.Find<Game::Effects::MoneyClaimFX>("Flight");
+        world.RunFrames(40);
+        return world.Find<Game::Effects::MoneyClaimFX>("Flight");
+    }
+};
+
+TEST_F(CoinFlights, AllTheCoinsFlyAndTheCallerHearsOnceAfterTheListeners)
+{
+    auto& flight = LoadFlight();
     const auto flying = [&] { return flight.GetGameObject().GetComponentsInChildren<Image>().size(); };
     std::string heard;
     flight.OnAnimationPlayed.Subscribe(&world, [&] { heard += "event "; });
@@ -68,6 +78,41 @@ TEST_F(MoneyAndWindows, AllTheCoinsFlyAndTheCallerHearsOnceAfterTheListeners)
     world.RunFrames(8);
     EXPECT_EQ(flying(), 0u);
     EXPECT_EQ(heard, "event callback");
+}
+
+TEST_F(CoinFlights, TheCallerHearsOnceWhateverBecomesOfTheFlight)
+{
+    enum class Fate
+    {
+        HiddenInFlight,
+        DestroyedInFlight,
+        HiddenBefore
+    };
+    for (const Fate fate : {Fate::HiddenInFlight, Fate::DestroyedInFlight, Fate::HiddenBefore})
+    {
+        SCOPED_TRACE(static_cast<int>(fate));
+        const Ref<Game::Effects::MoneyClaimFX> flight = LoadFlight();
+        GameObject& object = flight->GetGameObject();
+        int heard = 0;
+        if (fate == Fate::HiddenBefore)
+            object.SetActive(false);
+        flight->SpawnMoneys(6, [&] { ++heard; });
+        world.RunFrames(30);
+        if (fate == Fate::HiddenInFlight)
+            object.SetActive(false);
+        else if (fate == Fate::DestroyedInFlight)
+            object.Destroy();
+        world.RunFrames(2);
+        EXPECT_EQ(heard, 1);
+
+        world.RunFrames(120);
+        EXPECT_EQ(heard, 1);
+        if (flight)
+        {
+            object.SetActive(true);
+            EXPECT_TRUE(object.GetComponentsInChildren<Image>().empty()) << "no coin is left showing";
+        }
+    }
 }
 
 TEST_F(MoneyAndWindows, RewardViewsShowItemsAndIgnoreTheRest)

@@ -12,6 +12,7 @@ void ItemsRoulette::Describe(Type<ItemsRoulette>& type)
         .Field("OnCanceled", &ItemsRoulette::OnCanceled)
         .Field("OnGranted", &ItemsRoulette::OnGranted)
         .Field("OnExhausted", &ItemsRoulette::OnExhausted)
+        .Field("OnHeroesWaiting", &ItemsRoulette::OnHeroesWaiting)
         .Field("_shardsToDrop", &ItemsRoulette::_shardsToDrop, Required)
         .Field("_rouletteView", &ItemsRoulette::_rouletteView, Required)
         .Field("_rewardView", &ItemsRoulette::_rewardView, Required)
@@ -29,6 +30,21 @@ void ItemsRoulette::Construct(InventoryManager& inventoryManager, Assets::Assets
     _userParameters = &userParameters;
     _analyticsManager = &analyticsManager;
     _saveManager = &saveManager;
+}
+
+void ItemsRoulette::OnEnable()
+{
+    // Told again at each showing: the store may have bought a waiting hero in between.
+    if (_exhausted)
+        ShowExhaustion();
+}
+
+void ItemsRoulette::ShowExhaustion() const
+{
+    if (ShardDraw(*_shardsToDrop, *_inventoryManager).AnyTargetNotOwned())
+        OnHeroesWaiting.Invoke();
+    else
+        OnExhausted.Invoke();
 }
 
 ShardDraw::Shards ItemsRoulette::GetShardsToDrop() const
@@ -77,9 +93,10 @@ Task<> ItemsRoulette::OpenRoulette()
     if (!_ableOpenWindow)
         co_return;
     const std::vector<Rewards::ItemReward> rewards = GetRewards();
-    if (rewards.empty())
+    _exhausted = rewards.empty();
+    if (_exhausted)
     {
-        OnExhausted.Invoke();
+        ShowExhaustion();
         co_return;
     }
 

@@ -23,11 +23,18 @@ public:
     ActionList<> OnPaid;
     ActionList<> OnCanceled;
     ActionList<> OnGranted;
-    /// A spin was asked for while no shard can drop.
+    /// A spin was asked for while no shard can drop, for every hero of the shards is owned.
     ActionList<> OnExhausted;
+    /// A spin was asked for while no shard can drop, for the stacks that are not spent yet are full: their heroes
+    /// wait for the store to buy them.
+    ActionList<> OnHeroesWaiting;
 
 private:
     static constexpr int ExtraShards = 3;
+
+    void OnEnable() override;
+    /// Tells why no shard can drop.
+    void ShowExhaustion() const;
 
     /// The shard of each rarity slot, then the extra ones; none when no shard can drop.
     ShardDraw::Shards GetShardsToDrop() const;
@@ -51,6 +58,7 @@ private:
     ::Game::SaveSystem::SaveManager* _saveManager = nullptr;
     std::optional<Rewards::ItemReward> _lastReward; ///< Held until it is granted.
     bool _ableOpenWindow = true;
+    bool _exhausted = false; ///< No shard could drop at the last spin asked for.
 };
 
 } // namespace Implementations::Inventory

@@ -31,6 +31,12 @@ const ItemShardData* ShardDraw::GetAviableItem(Rarity minRarity, const Shards& e
     return exclude[static_cast<size_t>(Random().Range(0, static_cast<int>(exclude.size())))];
 }
 
+bool ShardDraw::AnyTargetNotOwned() const
+{
+    return std::ranges::any_of(_shards, [&](const ItemShardData* shard)
+                               { return !_inventory.ContainsItem(shard->TargetData()->ID(), 1); });
+}
+
 ShardDraw::ByRarity ShardDraw::PerRarity(int common, int rare, int epic)
 {
     ByRarity values;

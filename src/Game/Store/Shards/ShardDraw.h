@@ -25,6 +25,8 @@ public:
     /// The first droppable shard of that rarity or a higher one that is not excluded; failing that a random excluded
     /// one, or null.
     const ItemShardData* GetAviableItem(Rarity minRarity, const Shards& exclude) const;
+    /// Whether a hero of the shards is not owned yet. When none can drop, its full stack waits for the store to buy it.
+    bool AnyTargetNotOwned() const;
 
     static ByRarity PerRarity(int common, int rare, int epic);
     /// In percent.

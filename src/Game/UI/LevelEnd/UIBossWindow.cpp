@@ -29,7 +29,11 @@ Task<> UIBossWindow::PlayFX() const
 {
     constexpr int Coins = 10;
     const CompletionSource<> arrival;
-    _claimFX->SpawnMoneys(_claimFX->GetTransform().LocalPosition(), Coins, [arrival] { arrival.TrySetResult(); });
+    // Without the effect there is nothing to watch, and the reward waits for nothing.
+    if (!_claimFX)
+        arrival.TrySetResult();
+    else
+        _claimFX->SpawnMoneys(_claimFX->GetTransform().LocalPosition(), Coins, [arrival] { arrival.TrySetResult(); });
     return arrival.GetTask();
 }
 

@@ -9,6 +9,24 @@ constexpr int PoolSize = 15;
 // Each step of the flight covers a growing share of what is left; by this share the coins are as good as there.
 constexpr float LastFlightShare = 0.225f;
 
+// Owned by no object, so that it outlives the effect and the routine that it awaits.
+Task<> CallWhenOver(Task<> flight, std::function<void()> callback)
+{
+    // A flight cut short is a cancellation, which ends this task quietly once the caller has heard.
+    std::exception_ptr error;
+    try
+    {
+        co_await flight;
+    }
+    catch (...)
+    {
+        error = std::current_exception();
+    }
+    callback();
+    if (error)
+        std::rethrow_exception(error);
+}
+
 } // namespace
 
 void MoneyClaimFX::Describe(Type<MoneyClaimFX>& type)
@@ -32,7 +50,10 @@ void MoneyClaimFX::SpawnMoneys(int count, std::function<void()> onMoneyReceived)
 
 void MoneyClaimFX::SpawnMoneys(Vector3 startPoint, int /*count*/, std::function<void()> onMoneyReceived)
 {
-    StartRoutine(Run(startPoint, std::move(onMoneyReceived)));
+    // A routine cannot run on a hidden object: no coin shows, and the caller hears at once.
+    Task<> flight = GetGameObject().IsActiveInHierarchy() ? StartRoutine(Run(startPoint)) : Task<>();
+    if (onMoneyReceived)
+        CallWhenOver(std::move(flight), std::move(onMoneyReceived));
 }
 
 Task<> MoneyClaimFX::FillPool()
@@ -45,7 +66,7 @@ Task<> MoneyClaimFX::FillPool()
     }
 }
 
-Task<> MoneyClaimFX::Run(Vector3 start, std::function<void()> onMoneyReceived)
+Task<> MoneyClaimFX::Run(Vector3 start)
 {
     // Coins that join the pool during the run take no part in it.
     std::vector<std::pair<Ref<Transform>, Vector3>> scattered;
@@ -79,8 +100,6 @@ Task<> MoneyClaimFX::Run(Vector3 start, std::function<void()> onMoneyReceived)
 
     HideCoins();
     OnAnimationPlayed.Invoke();
-    if (onMoneyReceived)
-        onMoneyReceived();
 }
 
 void MoneyClaimFX::HideCoins() const

@@ -15,7 +15,8 @@ public:
     void Construct(Implementations::Assets::AssetsManager& assetsManager) { _assetsManager = &assetsManager; }
 
     /// Every coin of the pool flies, whatever the count. The start is a point in the space of the coins' parent.
-    /// The callback, which may be empty, is not called if this object is hidden first.
+    /// The callback, which may be empty, is called once whatever becomes of the flight: at once when this object is
+    /// hidden, and as soon as the flight is cut short by hiding or destroying it. Callers pay out in it.
     void SpawnMoneys(int count, std::function<void()> onMoneyReceived);
     void SpawnMoneys(Vector3 startPoint, int count, std::function<void()> onMoneyReceived);
 
@@ -29,7 +30,7 @@ private:
 
     void Play() { SpawnMoneys(0, {}); }
     Task<> FillPool();
-    Task<> Run(Vector3 start, std::function<void()> onMoneyReceived);
+    Task<> Run(Vector3 start);
     void HideCoins() const;
 
     Implementations::Assets::AddressableInstantiateContract<> _moneyUIPrefab;

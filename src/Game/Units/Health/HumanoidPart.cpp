@@ -23,8 +23,15 @@ IHealth* HumanoidPart::GetHealth() const
 
 void HumanoidPart::ChangeHealth(int amount, Ref<GameObject> source)
 {
-    Owner()->ChangeHealth(amount, source);
+    if (const Ref<IHealth> owner = Owner())
+        owner->ChangeHealth(amount, source);
     OnHealthChanged.Invoke();
+}
+
+void HumanoidPart::ToggleImmortal(bool isActive)
+{
+    if (const Ref<IHealth> owner = Owner())
+        owner->ToggleImmortal(isActive);
 }
 
 void SetupHitbox::Describe(Type<SetupHitbox>& type)

@@ -16,11 +16,12 @@ public:
     IHealth* GetHealth() const;
     Rigidbody* GetRigidbody() const { return _rigidbody ? _rigidbody.Get() : GetComponent<Rigidbody>(); }
 
-    float MaxHealth() const override { return Owner()->MaxHealth(); }
-    float CurrentHealth() const override { return Owner()->CurrentHealth(); }
-    bool IsImmortal() const override { return Owner()->IsImmortal(); }
+    // A hit box with no owner has no health of its own: it reads as none and passes nothing on, whoever hits it.
+    float MaxHealth() const override { return Owner() ? Owner()->MaxHealth() : 0; }
+    float CurrentHealth() const override { return Owner() ? Owner()->CurrentHealth() : 0; }
+    bool IsImmortal() const override { return Owner() && Owner()->IsImmortal(); }
     void ChangeHealth(int amount, Ref<GameObject> source) override;
-    void ToggleImmortal(bool isActive) override { Owner()->ToggleImmortal(isActive); }
+    void ToggleImmortal(bool isActive) override;
 
 private:
     Ref<IHealth> Owner() const { return GetHealth(); }
