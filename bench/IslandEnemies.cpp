@@ -39,11 +39,13 @@ double IslandFrameMilliseconds(int enemies, float spacing, float leash)
 
 void Compare(const std::string& kind, float spacing, float leash)
 {
-    const double few = IslandFrameMilliseconds(20, spacing, leash);
-    const double many = IslandFrameMilliseconds(200, spacing, leash);
-    Budgets::Note(fmt::format("An island frame with 20 {} enemies", kind), few, "ms");
-    Budgets::Note(fmt::format("An island frame with 200 {} enemies", kind), many, "ms");
-    Budgets::AtMost(fmt::format("200 {} enemies against 20", kind), many / few, 12, "x");
+    constexpr int Pairs = 5;
+    const Budgets::Comparison crowd = Budgets::Compare(
+        Pairs, [&] { return IslandFrameMilliseconds(200, spacing, leash); },
+        [&] { return IslandFrameMilliseconds(20, spacing, leash); });
+    Budgets::Note(fmt::format("An island frame with 20 {} enemies", kind), crowd.yardstick, "ms");
+    Budgets::Note(fmt::format("An island frame with 200 {} enemies", kind), crowd.measured, "ms");
+    Budgets::AtMost(fmt::format("200 {} enemies against 20", kind), crowd.ratio, 12, "x");
 }
 
 void IslandEnemies(benchmark::State& state)

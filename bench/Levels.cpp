@@ -28,23 +28,38 @@ struct Worst
     int level = 0;
 };
 
+/// Each level's fight is played in turn with falls of the floor, and held against the floor of its own pair.
 void LevelFights(benchmark::State& state)
 {
+    constexpr int Pairs = 3;
+    constexpr int FloorFalls = 3;
     for ([[maybe_unused]] auto iteration : state)
     {
-        const double floor = PhysicsFloorMilliseconds();
+        const PhysicsFloor floor;
         Worst frameTime;
         Worst allocations;
+        double worstMilliseconds = 0;
+        double worstFloor = 0;
         for (int number = 1; number <= LevelCount; ++number)
         {
-            LevelGame game(number);
-            const FrameRecorder fight;
-            LevelPlayer(game).Play(40);
-            game.Wait(1); // The last ragdoll falls.
-            frameTime.Add(fight.Milliseconds(0.99), number);
-            allocations.Add(fight.Allocations(0.5), number);
+            const auto fight = [&]
+            {
+                LevelGame game(number);
+                const FrameRecorder frames;
+                LevelPlayer(game).Play(40);
+                game.Wait(1); // The last ragdoll falls.
+                allocations.Add(frames.Allocations(0.5), number);
+                return frames.Milliseconds(0.99);
+            };
+            const Budgets::Comparison level =
+                Budgets::Compare(Pairs, fight, [&] { return floor.Milliseconds(FloorFalls); });
+            frameTime.Add(level.ratio, number);
+            if (frameTime.level == number)
+                std::tie(worstMilliseconds, worstFloor) = std::pair(level.measured, level.yardstick);
         }
-        Budgets::AtMost(frameTime.Named("a fight's frame, 99th percentile"), frameTime.value, 4 * floor, "ms");
+        Budgets::AtMost(frameTime.Named("a fight's frame, 99th percentile"), frameTime.value, 4, "x floor");
+        Budgets::Note("that fight's 99th percentile", worstMilliseconds, "ms");
+        Budgets::Note("the physics floor beside it", worstFloor, "ms");
         Budgets::AtMost(allocations.Named("allocations in the median frame"), allocations.value, 0, "");
     }
 }

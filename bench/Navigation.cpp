@@ -89,15 +89,13 @@ void NavigationCrowd(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state)
     {
-        const auto best = [](int count, int regions)
-        {
-            return std::min(
-                {CrowdFrameTime(count, regions), CrowdFrameTime(count, regions), CrowdFrameTime(count, regions)});
-        };
-        const double many = best(200, 20);
-        Budgets::Note("A frame of 200 walking agents", many, "ms");
-        Budgets::AtMost("200 agents against 20, equally dense", many / best(20, 2), 12, "x");
-        Budgets::Note("200 agents against 20, on the same ground", many / best(20, 20), "x");
+        constexpr int Pairs = 3;
+        const auto many = [] { return CrowdFrameTime(200, 20); };
+        const Budgets::Comparison dense = Budgets::Compare(Pairs, many, [] { return CrowdFrameTime(20, 2); });
+        const Budgets::Comparison spread = Budgets::Compare(Pairs, many, [] { return CrowdFrameTime(20, 20); });
+        Budgets::Note("A frame of 200 walking agents", dense.measured, "ms");
+        Budgets::AtMost("200 agents against 20, equally dense", dense.ratio, 12, "x");
+        Budgets::Note("200 agents against 20, on the same ground", spread.ratio, "x");
     }
 }
 BENCHMARK(NavigationCrowd)->Iterations(1);
