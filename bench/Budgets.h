@@ -65,6 +65,20 @@ Comparison Compare(int pairs, const Measured& measured, const Yardstick& yardsti
     return {Median(measures), Median(yardsticks), Median(ratios)};
 }
 
+/// Frame by frame, the quickest of runs that do the same work each time, so that a disturbance spoils one frame of
+/// one run and not the figure.
+class QuickestFrames
+{
+public:
+    void Add(const std::vector<double>& milliseconds);
+
+    const std::vector<double>& Milliseconds() const { return _milliseconds; }
+    double Total() const;
+
+private:
+    std::vector<double> _milliseconds;
+};
+
 /// The quickest of several runs, which is the one that other work on the machine disturbed least.
 template <class Run>
 double Quickest(int runs, const Run& run)

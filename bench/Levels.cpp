@@ -28,11 +28,12 @@ struct Worst
     int level = 0;
 };
 
-/// Each level's fight is played in turn with falls of the floor, and held against the floor of its own pair.
+/// Each level's fight is played several times, in turn with falls of the floor. Each frame counts as the quickest of
+/// its plays, which do the same each time, and the floor as the quickest of its falls.
 void LevelFights(benchmark::State& state)
 {
     constexpr int Pairs = 3;
-    constexpr int FloorFalls = 3;
+    constexpr int FloorFalls = 2;
     for ([[maybe_unused]] auto iteration : state)
     {
         const PhysicsFloor floor;
@@ -42,20 +43,25 @@ void LevelFights(benchmark::State& state)
         double worstFloor = 0;
         for (int number = 1; number <= LevelCount; ++number)
         {
-            const auto fight = [&]
+            Budgets::QuickestFrames fight;
+            double levelFloor = INFINITY;
+            for (int pair = 0; pair < Pairs; ++pair)
             {
+                if (pair % 2 != 0)
+                    levelFloor = std::min(levelFloor, floor.Milliseconds(FloorFalls));
                 LevelGame game(number);
                 const FrameRecorder frames;
                 LevelPlayer(game).Play(40);
                 game.Wait(1); // The last ragdoll falls.
                 allocations.Add(frames.Allocations(0.5), number);
-                return frames.Milliseconds(0.99);
-            };
-            const Budgets::Comparison level =
-                Budgets::Compare(Pairs, fight, [&] { return floor.Milliseconds(FloorFalls); });
-            frameTime.Add(level.ratio, number);
+                fight.Add(frames.Frames());
+                if (pair % 2 == 0)
+                    levelFloor = std::min(levelFloor, floor.Milliseconds(FloorFalls));
+            }
+            const double percentile = Quantile(fight.Milliseconds(), 0.99);
+            frameTime.Add(percentile / levelFloor, number);
             if (frameTime.level == number)
-                std::tie(worstMilliseconds, worstFloor) = std::pair(level.measured, level.yardstick);
+                std::tie(worstMilliseconds, worstFloor) = std::pair(percentile, levelFloor);
         }
         Budgets::AtMost(frameTime.Named("a fight's frame, 99th percentile"), frameTime.value, 4, "x floor");
         Budgets::Note("that fight's 99th percentile", worstMilliseconds, "ms");

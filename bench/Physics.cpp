@@ -17,7 +17,7 @@ constexpr int FallSteps = 90; // ends before the first can fall asleep
 // Each figure held against another is the median of this many pairs, each side the quickest of a few runs.
 constexpr int Pairs = 5;
 constexpr int FallsPerPair = 3;
-constexpr int WalkingRuns = 5;
+constexpr int WalkingRuns = 10;
 constexpr float StepSeconds = 0.02f;
 const Vector3 Knock(5, 1, 0);
 
