@@ -35,19 +35,29 @@ NavMeshSurface& LoadTestIsland(TestWorld& world)
     return world.Find<NavMeshSurface>("Island");
 }
 
+/// A whole build and that of one region in turn, each pair in a world of its own, since only the first build of a
+/// world is whole.
 void NavigationRebuild(benchmark::State& state)
 {
-    TestWorld world;
-    NavMeshSurface& surface = LoadTestIsland(world);
-    const auto buildTime = [&] { return Budgets::Milliseconds([&] { surface.BuildNavMesh(); }); };
+    constexpr int Pairs = 5;
     for ([[maybe_unused]] auto iteration : state)
     {
-        const double whole = buildTime();
-        world.Find("Region 2 2").SetActive(false);
-        surface.BuildNavMesh();
-        world.Find("Region 2 2").SetActive(true);
-        Budgets::Note("Navigation of an 80x80 island, whole", whole, "ms");
-        Budgets::AtMost("Opening a 16x16 region, share of that", buildTime() / whole, 0.25, "x");
+        std::vector<double> wholes;
+        std::vector<double> shares;
+        for (int pair = 0; pair < Pairs; ++pair)
+        {
+            TestWorld world;
+            NavMeshSurface& surface = LoadTestIsland(world);
+            const auto buildTime = [&] { return Budgets::Milliseconds([&] { surface.BuildNavMesh(); }); };
+            const double whole = buildTime();
+            world.Find("Region 2 2").SetActive(false);
+            surface.BuildNavMesh();
+            world.Find("Region 2 2").SetActive(true);
+            wholes.push_back(whole);
+            shares.push_back(buildTime() / whole);
+        }
+        Budgets::Note("Navigation of an 80x80 island, whole", Budgets::Median(wholes), "ms");
+        Budgets::AtMost("Opening a 16x16 region, share of that", Budgets::Median(shares), 0.25, "x");
     }
 }
 BENCHMARK(NavigationRebuild)->Iterations(1);
