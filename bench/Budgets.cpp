@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ctime>
+#include <numeric>
+#include <stdexcept>
 
 namespace
 {
@@ -40,6 +43,31 @@ double Budgets::ThreadMilliseconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Budgets::Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+void Budgets::QuickestFrames::Add(const std::vector<double>& milliseconds)
+{
+    if (_milliseconds.empty())
+        _milliseconds = milliseconds;
+    else if (milliseconds.size() != _milliseconds.size())
+        throw std::runtime_error(fmt::format("A run of {} frames differs from one of {}: it is not the same work",
+                                             milliseconds.size(), _milliseconds.size()));
+    for (size_t frame = 0; frame < milliseconds.size(); ++frame)
+        _milliseconds[frame] = std::min(_milliseconds[frame], milliseconds[frame]);
+}
+
+double Budgets::QuickestFrames::Total() const
+{
+    return std::reduce(_milliseconds.begin(), _milliseconds.end());
 }
 
 int main(int argc, char** argv)

@@ -10,13 +10,13 @@ namespace
 
 thread_local uint64_t allocationCount = 0;
 
+} // namespace
+
 double Quantile(std::vector<double> values, double fraction)
 {
     std::ranges::sort(values);
     return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
 }
-
-} // namespace
 
 // Counted below `new`, so that the libraries' own allocations show too.
 extern "C" void* __libc_malloc(size_t size);

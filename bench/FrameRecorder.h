@@ -21,6 +21,7 @@ public:
     double Milliseconds(double fraction) const;
     double Allocations(double fraction) const;
     double TotalMilliseconds() const;
+    const std::vector<double>& Frames() const { return _milliseconds; }
 
 private:
     std::vector<double> _milliseconds;
@@ -28,6 +29,9 @@ private:
     double _frameStart = 0;
     uint64_t _allocationsAtStart = 0;
 };
+
+/// `fraction` is 0.5 for the median and 1 for the greatest.
+double Quantile(std::vector<double> values, double fraction);
 
 /// Frames a second, by the wall clock: the software rasteriser works on threads of its own.
 double DrawingRate(Driver& game);

@@ -8,7 +8,7 @@ namespace
 
 /// Enemies on a spiral round a hero who runs in circles. All of them see the hero: on a long leash they keep chasing
 /// and pile up behind it, and on a short one they keep giving up and walking home.
-double IslandFrameMilliseconds(int enemies, float spacing, float leash)
+std::vector<double> IslandFrames(int enemies, float spacing, float leash)
 {
     std::string group = "- name: Group\n  EntitySpawner: {}\n  children:\n";
     for (int index = 0; index < enemies; ++index)
@@ -25,25 +25,35 @@ double IslandFrameMilliseconds(int enemies, float spacing, float leash)
     arena.RunSeconds(1);
 
     constexpr int Frames = 900;
-    const auto circle = [&]
+    std::vector<double> milliseconds;
+    for (int frame = 0; frame < Frames; ++frame)
     {
-        for (int frame = 0; frame < Frames; ++frame)
-        {
-            const float angle = static_cast<float>(frame) / 120;
-            arena.Hold({std::cos(angle), std::sin(angle)});
-            arena.RunFrames(1);
-        }
-    };
-    return Budgets::Milliseconds(circle) / Frames;
+        const float angle = static_cast<float>(frame) / 120;
+        arena.Hold({std::cos(angle), std::sin(angle)});
+        milliseconds.push_back(Budgets::Milliseconds([&] { arena.RunFrames(1); }));
+    }
+    return milliseconds;
 }
 
+/// The runs alternate, and each frame counts as the quickest of its runs: the simulation does the same each time.
 void Compare(const std::string& kind, float spacing, float leash)
 {
-    const double few = IslandFrameMilliseconds(20, spacing, leash);
-    const double many = IslandFrameMilliseconds(200, spacing, leash);
-    Budgets::Note(fmt::format("An island frame with 20 {} enemies", kind), few, "ms");
-    Budgets::Note(fmt::format("An island frame with 200 {} enemies", kind), many, "ms");
-    Budgets::AtMost(fmt::format("200 {} enemies against 20", kind), many / few, 12, "x");
+    constexpr int Pairs = 5;
+    Budgets::QuickestFrames few;
+    Budgets::QuickestFrames many;
+    for (int pair = 0; pair < Pairs; ++pair)
+    {
+        if (pair % 2 == 0)
+            few.Add(IslandFrames(20, spacing, leash));
+        many.Add(IslandFrames(200, spacing, leash));
+        if (pair % 2 != 0)
+            few.Add(IslandFrames(20, spacing, leash));
+    }
+    const auto perFrame = [](const Budgets::QuickestFrames& frames)
+    { return frames.Total() / static_cast<double>(frames.Milliseconds().size()); };
+    Budgets::Note(fmt::format("An island frame with 20 {} enemies", kind), perFrame(few), "ms");
+    Budgets::Note(fmt::format("An island frame with 200 {} enemies", kind), perFrame(many), "ms");
+    Budgets::AtMost(fmt::format("200 {} enemies against 20", kind), many.Total() / few.Total(), 12, "x");
 }
 
 void IslandEnemies(benchmark::State& state)

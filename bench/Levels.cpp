@@ -28,23 +28,44 @@ struct Worst
     int level = 0;
 };
 
+/// Each level's fight is played several times, in turn with falls of the floor. Each frame counts as the quickest of
+/// its plays, which do the same each time, and the floor as the quickest of its falls.
 void LevelFights(benchmark::State& state)
 {
+    constexpr int Pairs = 3;
+    constexpr int FloorFalls = 2;
     for ([[maybe_unused]] auto iteration : state)
     {
-        const double floor = PhysicsFloorMilliseconds();
+        const PhysicsFloor floor;
         Worst frameTime;
         Worst allocations;
+        double worstMilliseconds = 0;
+        double worstFloor = 0;
         for (int number = 1; number <= LevelCount; ++number)
         {
-            LevelGame game(number);
-            const FrameRecorder fight;
-            LevelPlayer(game).Play(40);
-            game.Wait(1); // The last ragdoll falls.
-            frameTime.Add(fight.Milliseconds(0.99), number);
-            allocations.Add(fight.Allocations(0.5), number);
+            Budgets::QuickestFrames fight;
+            double levelFloor = INFINITY;
+            for (int pair = 0; pair < Pairs; ++pair)
+            {
+                if (pair % 2 != 0)
+                    levelFloor = std::min(levelFloor, floor.Milliseconds(FloorFalls));
+                LevelGame game(number);
+                const FrameRecorder frames;
+                LevelPlayer(game).Play(40);
+                game.Wait(1); // The last ragdoll falls.
+                allocations.Add(frames.Allocations(0.5), number);
+                fight.Add(frames.Frames());
+                if (pair % 2 == 0)
+                    levelFloor = std::min(levelFloor, floor.Milliseconds(FloorFalls));
+            }
+            const double percentile = Quantile(fight.Milliseconds(), 0.99);
+            frameTime.Add(percentile / levelFloor, number);
+            if (frameTime.level == number)
+                std::tie(worstMilliseconds, worstFloor) = std::pair(percentile, levelFloor);
         }
-        Budgets::AtMost(frameTime.Named("a fight's frame, 99th percentile"), frameTime.value, 4 * floor, "ms");
+        Budgets::AtMost(frameTime.Named("a fight's frame, 99th percentile"), frameTime.value, 4, "x floor");
+        Budgets::Note("that fight's 99th percentile", worstMilliseconds, "ms");
+        Budgets::Note("the physics floor beside it", worstFloor, "ms");
         Budgets::AtMost(allocations.Named("allocations in the median frame"), allocations.value, 0, "");
     }
 }

@@ -35,19 +35,29 @@ NavMeshSurface& LoadTestIsland(TestWorld& world)
     return world.Find<NavMeshSurface>("Island");
 }
 
+/// A whole build and that of one region in turn, each pair in a world of its own, since only the first build of a
+/// world is whole.
 void NavigationRebuild(benchmark::State& state)
 {
-    TestWorld world;
-    NavMeshSurface& surface = LoadTestIsland(world);
-    const auto buildTime = [&] { return Budgets::Milliseconds([&] { surface.BuildNavMesh(); }); };
+    constexpr int Pairs = 5;
     for ([[maybe_unused]] auto iteration : state)
     {
-        const double whole = buildTime();
-        world.Find("Region 2 2").SetActive(false);
-        surface.BuildNavMesh();
-        world.Find("Region 2 2").SetActive(true);
-        Budgets::Note("Navigation of an 80x80 island, whole", whole, "ms");
-        Budgets::AtMost("Opening a 16x16 region, share of that", buildTime() / whole, 0.25, "x");
+        std::vector<double> wholes;
+        std::vector<double> shares;
+        for (int pair = 0; pair < Pairs; ++pair)
+        {
+            TestWorld world;
+            NavMeshSurface& surface = LoadTestIsland(world);
+            const auto buildTime = [&] { return Budgets::Milliseconds([&] { surface.BuildNavMesh(); }); };
+            const double whole = buildTime();
+            world.Find("Region 2 2").SetActive(false);
+            surface.BuildNavMesh();
+            world.Find("Region 2 2").SetActive(true);
+            wholes.push_back(whole);
+            shares.push_back(buildTime() / whole);
+        }
+        Budgets::Note("Navigation of an 80x80 island, whole", Budgets::Median(wholes), "ms");
+        Budgets::AtMost("Opening a 16x16 region, share of that", Budgets::Median(shares), 0.25, "x");
     }
 }
 BENCHMARK(NavigationRebuild)->Iterations(1);
@@ -89,15 +99,13 @@ void NavigationCrowd(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state)
     {
-        const auto best = [](int count, int regions)
-        {
-            return std::min(
-                {CrowdFrameTime(count, regions), CrowdFrameTime(count, regions), CrowdFrameTime(count, regions)});
-        };
-        const double many = best(200, 20);
-        Budgets::Note("A frame of 200 walking agents", many, "ms");
-        Budgets::AtMost("200 agents against 20, equally dense", many / best(20, 2), 12, "x");
-        Budgets::Note("200 agents against 20, on the same ground", many / best(20, 20), "x");
+        constexpr int Pairs = 3;
+        const auto many = [] { return CrowdFrameTime(200, 20); };
+        const Budgets::Comparison dense = Budgets::Compare(Pairs, many, [] { return CrowdFrameTime(20, 2); });
+        const Budgets::Comparison spread = Budgets::Compare(Pairs, many, [] { return CrowdFrameTime(20, 20); });
+        Budgets::Note("A frame of 200 walking agents", dense.measured, "ms");
+        Budgets::AtMost("200 agents against 20, equally dense", dense.ratio, 12, "x");
+        Budgets::Note("200 agents against 20, on the same ground", spread.ratio, "x");
     }
 }
 BENCHMARK(NavigationCrowd)->Iterations(1);

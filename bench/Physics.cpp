@@ -14,7 +14,10 @@ namespace
 
 constexpr int RagdollCount = 8;
 constexpr int FallSteps = 90; // ends before the first can fall asleep
-constexpr int Falls = 10;
+// Each figure held against another is the median of this many pairs, each side the quickest of a few runs.
+constexpr int Pairs = 5;
+constexpr int FallsPerPair = 3;
+constexpr int WalkingRuns = 10;
 constexpr float StepSeconds = 0.02f;
 const Vector3 Knock(5, 1, 0);
 
@@ -42,20 +45,30 @@ double StepMilliseconds(int steps)
            steps;
 }
 
-/// The limbs and joints of the shipped ragdoll, copied into a world that knows nothing of the engine.
+/// A limb of the shipped ragdoll and its joint, in plain Bullet terms.
+struct Limb
+{
+    float radius = 0;
+    float height = 0;
+    float mass = 0;
+    btTransform pose;
+    int parent = -1; ///< Among all the limbs; none for the root of a ragdoll.
+    btTransform pivot;
+    btVector3 lower;
+    btVector3 upper;
+};
+
+/// The ragdolls, as a world that knows nothing of the engine.
 class BareRagdolls
 {
 public:
-    explicit BareRagdolls(const std::vector<Puppet*>& puppets)
+    explicit BareRagdolls(const std::vector<Limb>& limbs)
     {
         _world.setGravity(ToBullet(Physics::Gravity));
         AddBody(std::make_unique<btBoxShape>(btVector3(200, 0.5f, 200)), 0, ToBullet({0, -0.5f, 0}, {}));
-        for (const Puppet* puppet : puppets)
-        {
-            const size_t first = _bodies.size();
-            for (const Ref<Muscle>& muscle : puppet->Muscles())
-                AddLimb(*muscle, *puppet, first);
-        }
+        const size_t first = _bodies.size();
+        for (const Limb& limb : limbs)
+            AddLimb(limb, first);
     }
 
     void Step() { _world.stepSimulation(StepSeconds, 0); }
@@ -73,26 +86,20 @@ private:
         return body;
     }
 
-    void AddLimb(const Muscle& muscle, const Puppet& puppet, size_t firstBody)
+    void AddLimb(const Limb& limb, size_t firstBody)
     {
-        const ColliderGeometry capsule = muscle.GetCollider().Geometry();
-        btRigidBody& body = AddBody(std::make_unique<btCapsuleShape>(capsule.radius, 2 * capsule.halfExtents.y),
-                                    muscle.GetRigidbody().Mass(), ToBullet(capsule.center, capsule.rotation));
+        btRigidBody& body = AddBody(std::make_unique<btCapsuleShape>(limb.radius, limb.height), limb.mass, limb.pose);
         body.setLinearVelocity(ToBullet(Knock));
         body.setActivationState(DISABLE_DEACTIVATION);
-        const auto* joint = muscle.GetComponent<LimbJoint>();
-        if (joint == nullptr)
+        if (limb.parent < 0)
             return;
 
-        const auto muscles = puppet.Muscles();
-        const auto parent = std::ranges::find(muscles, Ref(joint->ConnectedBody()->GetComponent<Muscle>()));
         PhysicsLink& link = _links.emplace_back();
         link.own = &body;
-        link.other = _bodies[firstBody + (parent - muscles.begin())].get();
-        const btTransform pivot = ToBullet(muscle.GetTransform().Position(), muscle.GetTransform().Rotation());
-        auto& constraint = link.Tie(pivot, pivot);
-        constraint.setAngularLowerLimit(ToBullet(glm::radians(joint->Min())));
-        constraint.setAngularUpperLimit(ToBullet(glm::radians(joint->Max())));
+        link.other = _bodies[firstBody + static_cast<size_t>(limb.parent)].get();
+        auto& constraint = link.Tie(limb.pivot, limb.pivot);
+        constraint.setAngularLowerLimit(limb.lower);
+        constraint.setAngularUpperLimit(limb.upper);
         _world.addConstraint(&constraint);
     }
 
@@ -106,30 +113,49 @@ private:
     btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 };
 
-/// The quickest of several runs, which is the one that other work on the machine disturbed least.
-template <class Run>
-double Quickest(const Run& run)
+/// The limbs of these puppets, and how they are jointed.
+std::vector<Limb> LimbsOf(const std::vector<Puppet*>& puppets)
 {
-    double best = run();
-    for (int fall = 1; fall < Falls; ++fall)
-        best = std::min(best, run());
-    return best;
+    std::vector<Limb> limbs;
+    for (const Puppet* puppet : puppets)
+    {
+        const auto muscles = puppet->Muscles();
+        const size_t first = limbs.size();
+        for (const Ref<Muscle>& muscle : muscles)
+        {
+            const ColliderGeometry capsule = muscle->GetCollider().Geometry();
+            Limb& limb = limbs.emplace_back();
+            limb.radius = capsule.radius;
+            limb.height = 2 * capsule.halfExtents.y;
+            limb.mass = muscle->GetRigidbody().Mass();
+            limb.pose = ToBullet(capsule.center, capsule.rotation);
+            const auto* joint = muscle->GetComponent<LimbJoint>();
+            if (joint == nullptr)
+                continue;
+            const auto parent = std::ranges::find(muscles, Ref(joint->ConnectedBody()->GetComponent<Muscle>()));
+            limb.parent = static_cast<int>(first + static_cast<size_t>(parent - muscles.begin()));
+            limb.pivot = ToBullet(muscle->GetTransform().Position(), muscle->GetTransform().Rotation());
+            limb.lower = ToBullet(glm::radians(joint->Min()));
+            limb.upper = ToBullet(glm::radians(joint->Max()));
+        }
+    }
+    return limbs;
 }
 
-double EngineRagdollMilliseconds()
+/// One fall of the engine's ragdolls, the quickest of `falls`.
+double EngineRagdollMilliseconds(TestWorld& world, int falls)
 {
-    TestWorld world;
-    return Quickest(
-        [&]
-        {
-            for (Puppet* puppet : LoadCrowd(world, RagdollCount))
-            {
-                puppet->Kill();
-                for (const Ref<Muscle>& muscle : puppet->Muscles())
-                    muscle->GetRigidbody().SetVelocity(Knock);
-            }
-            return StepMilliseconds(FallSteps);
-        });
+    return Budgets::Quickest(falls,
+                             [&]
+                             {
+                                 for (Puppet* puppet : LoadCrowd(world, RagdollCount))
+                                 {
+                                     puppet->Kill();
+                                     for (const Ref<Muscle>& muscle : puppet->Muscles())
+                                         muscle->GetRigidbody().SetVelocity(Knock);
+                                 }
+                                 return StepMilliseconds(FallSteps);
+                             });
 }
 
 double WalkingCrowdMilliseconds(int count)
@@ -147,16 +173,20 @@ double WalkingCrowdMilliseconds(int count)
                            walker.SetPosition(walker.Position() + Axis3::Right * 0.05f);
                        }
                    });
-    return Quickest([] { return StepMilliseconds(20); });
+    return Budgets::Quickest(WalkingRuns, [] { return StepMilliseconds(20); });
 }
 
 void Ragdolls(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state)
     {
-        const double floor = PhysicsFloorMilliseconds();
-        Budgets::Note("physics floor", floor, "ms");
-        Budgets::AtMost("8 ragdolls through the engine", EngineRagdollMilliseconds() / floor, 1.5, "x floor");
+        const PhysicsFloor floor;
+        TestWorld world;
+        const Budgets::Comparison engine = Budgets::Compare(
+            Pairs, [&] { return EngineRagdollMilliseconds(world, FallsPerPair); },
+            [&] { return floor.Milliseconds(FallsPerPair); });
+        Budgets::Note("physics floor", engine.yardstick, "ms");
+        Budgets::AtMost("8 ragdolls through the engine", engine.ratio, 1.5, "x floor");
     }
 }
 BENCHMARK(Ragdolls)->Iterations(1);
@@ -165,9 +195,10 @@ void KinematicCharacters(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state)
     {
-        const double few = WalkingCrowdMilliseconds(50);
-        Budgets::Note("50 walking characters of 13 hit boxes", few, "ms");
-        Budgets::AtMost("200 of them", WalkingCrowdMilliseconds(200) / few, 6, "x 50");
+        const Budgets::Comparison crowd = Budgets::Compare(
+            Pairs, [] { return WalkingCrowdMilliseconds(200); }, [] { return WalkingCrowdMilliseconds(50); });
+        Budgets::Note("50 walking characters of 13 hit boxes", crowd.yardstick, "ms");
+        Budgets::AtMost("200 of them", crowd.ratio, 5, "x 50");
     }
 }
 BENCHMARK(KinematicCharacters)->Iterations(1);
@@ -186,19 +217,30 @@ BENCHMARK(StaticColliders)->Iterations(1);
 
 } // namespace
 
-double PhysicsFloorMilliseconds()
+struct PhysicsFloor::Ragdolls
+{
+    std::vector<Limb> limbs;
+};
+
+PhysicsFloor::PhysicsFloor()
 {
     TestWorld world;
-    const std::vector<Puppet*> puppets = LoadCrowd(world, RagdollCount);
-    return Quickest(
-        [&]
-        {
-            BareRagdolls ragdolls(puppets);
-            const auto fall = [&]
-            {
-                for (int step = 0; step < FallSteps; ++step)
-                    ragdolls.Step();
-            };
-            return Budgets::Milliseconds(fall) / FallSteps;
-        });
+    _ragdolls = std::make_unique<const Ragdolls>(Ragdolls{LimbsOf(LoadCrowd(world, RagdollCount))});
+}
+
+PhysicsFloor::~PhysicsFloor() = default;
+
+double PhysicsFloor::Milliseconds(int falls) const
+{
+    return Budgets::Quickest(falls,
+                             [&]
+                             {
+                                 BareRagdolls ragdolls(_ragdolls->limbs);
+                                 const auto fall = [&]
+                                 {
+                                     for (int step = 0; step < FallSteps; ++step)
+                                         ragdolls.Step();
+                                 };
+                                 return Budgets::Milliseconds(fall) / FallSteps;
+                             });
 }
