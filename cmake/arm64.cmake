@@ -16,8 +16,8 @@ cmake_path(NORMAL_PATH yaml_cpp)
 set(CMAKE_PREFIX_PATH ${yaml_cpp})
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${triple}/pkgconfig:/usr/share/pkgconfig)
 
-# An installed game still finds yaml-cpp in the build's folder.
-set(CMAKE_INSTALL_RPATH_USE_LINK_PATH ON)
+# An installed game still finds yaml-cpp in the build's folder; a device has its own.
+set(CMAKE_INSTALL_RPATH ${yaml_cpp}/lib/${triple})
 
 # binfmt_misc is not always mounted, so the emulator is named. Mesa's software renderer crashes in its threads under
 # qemu 7.2 unless the guest's address space is reserved up front.
