@@ -13,6 +13,9 @@ set(CMAKE_CXX_COMPILER_TARGET ${triple})
 # strip the leading slash from every run path.
 set(yaml_cpp ${CMAKE_CURRENT_LIST_DIR}/../build/arm64/yaml-cpp/usr)
 cmake_path(NORMAL_PATH yaml_cpp)
+if(NOT EXISTS ${yaml_cpp})
+    message(FATAL_ERROR "${yaml_cpp} is missing: ./dev arm64 unpacks yaml-cpp for arm64 there")
+endif()
 set(CMAKE_PREFIX_PATH ${yaml_cpp})
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${triple}/pkgconfig:/usr/share/pkgconfig)
 
