@@ -51,6 +51,15 @@ bool PhysicsShape::Ignores(const PhysicsShape& other) const
            other.ignoredLayers.Contains(role.layer);
 }
 
+bool PhysicsShape::CanMeet(const PhysicsShape& other) const
+{
+    if (Ignores(other))
+        return false;
+    if (role.isTrigger || other.role.isTrigger)
+        return role.entersTriggers || other.role.entersTriggers;
+    return role.isSimulated || other.role.isSimulated;
+}
+
 PhysicsBody::PhysicsBody(Rigidbody& rigidbody) : owner(rigidbody)
 {
     rigid.setFlags(0); // no gyroscopic forces: they make thin, fast-spinning bodies wobble

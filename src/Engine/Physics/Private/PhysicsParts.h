@@ -9,6 +9,8 @@
 namespace Engine
 {
 
+struct LimbGroup;
+
 /// Each collider has a place of its own in the broad phase, which is what lets the colliders of one body differ in
 /// layer, material and trigger flag.
 struct PhysicsShape
@@ -35,6 +37,8 @@ struct PhysicsShape
     /// The speed with which a shape that is not simulated meets others.
     void SetShove(Vector3 velocity);
     bool Ignores(const PhysicsShape& other) const;
+    /// Whether the broad phase would pair the two.
+    bool CanMeet(const PhysicsShape& other) const;
 
     Collider& collider;
     Convex convex;
@@ -46,6 +50,9 @@ struct PhysicsShape
     btBroadphaseProxy* proxy = nullptr;
     uint64_t id = 0;       ///< Rises with each collider that is enabled.
     uint64_t movedFor = 0; ///< The last contact search that it moved ahead of.
+    /// A limb that nothing could meet is left out of the broad phase, and not kept up with its transform.
+    bool isLazy = false;
+    float reach = 0; ///< From its transform's origin to the farthest corner of its bounds, when it was last placed.
     ActiveList<PhysicsShape>::Entry staleEntry;
 };
 
@@ -72,12 +79,26 @@ struct PhysicsBody
     Vector3 torque;
     Vector3 kinematicMove;
     const GameObject* limbOf = nullptr;
+    LimbGroup* group = nullptr; ///< The limbs of one character.
+    bool isLazy = false;        ///< All its shapes are.
     const PhysicsBody* jointedTo = nullptr;
     bool followsTransform = true; ///< False for a limb, once it is simulated.
     bool hasMoved = false;        ///< Since its transform was written.
     ActiveList<PhysicsBody>::Entry staleEntry;
     ActiveList<PhysicsBody>::Entry simulatedEntry;
     ActiveList<PhysicsBody>::Entry shovingEntry;
+};
+
+/// The kinematic limbs of a character: one coarse box decides which of them need a place in the broad phase.
+struct LimbGroup
+{
+    const GameObject* character = nullptr;
+    std::vector<PhysicsBody*> bodies;
+    btVector3 min{0, 0, 0};
+    btVector3 max{0, 0, 0};
+    bool isDirty = true;       ///< Something in or near it has moved since its limbs were last weighed.
+    bool boundsAreStale = true;
+    bool hasTriggers = false;
 };
 
 struct PhysicsLink

@@ -12,6 +12,46 @@ namespace
 
 constexpr int MostSubSteps = 32;
 constexpr float ShortestStep = 1e-6f;
+// How near something that could meet a resting limb may come before the limb takes its place in the broad phase, and
+// how far it must be before it leaves again. Both are well beyond the margins of the broad phase.
+constexpr float WakingGap = 0.25f;
+constexpr float RestingGap = 0.5f;
+
+bool Meet(const btVector3& min, const btVector3& max, const btVector3& otherMin, const btVector3& otherMax)
+{
+    return TestAabbAgainstAabb2(min, max, otherMin, otherMax);
+}
+
+bool SegmentMeets(Vector3 from, Vector3 to, const btVector3& min, const btVector3& max)
+{
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const float start = from[axis];
+        const float step = to[axis] - start;
+        if (std::abs(step) < 1e-12f)
+        {
+            if (start < min[axis] || start > max[axis])
+                return false;
+            continue;
+        }
+        float near = (min[axis] - start) / step;
+        float far = (max[axis] - start) / step;
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+btVector3 Position(const PhysicsShape& shape)
+{
+    return ToBullet(shape.collider.GetTransform().Position());
+}
 
 } // namespace
 
@@ -29,6 +69,16 @@ void PhysicsWorld::Add(Collider& collider)
     collider.GetTransform().OnPlacementChanged.Subscribe(&collider,
                                                          [this, &shape]
                                                          {
+                                                             if (shape.isLazy)
+                                                             {
+                                                                 LimbGroup& group = *shape.role.body->group;
+                                                                 group.isDirty = true;
+                                                                 group.boundsAreStale = true;
+                                                                 if (shape.collider.GetGameObject().Layer() !=
+                                                                     shape.role.layer)
+                                                                     Wake(shape);
+                                                                 return;
+                                                             }
                                                              if (_beingWritten == nullptr ||
                                                                  _beingWritten != shape.role.body)
                                                                  MarkStale(shape);
@@ -52,7 +102,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody)
     rigidbody.GetTransform().OnPlacementChanged.Subscribe(&rigidbody,
                                                           [this, &body]
                                                           {
-                                                              if (_beingWritten != &body)
+                                                              if (!body.isLazy && _beingWritten != &body)
                                                                   _staleBodies.Add(body, body.staleEntry);
                                                           });
 }
@@ -61,8 +111,10 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody)
 {
     PhysicsBody& body = rigidbody.Body();
     rigidbody.GetTransform().OnPlacementChanged.Unsubscribe(&rigidbody);
+    LeaveGroup(body);
     while (!body.shapes.empty())
     {
+        body.shapes.back()->isLazy = false;
         MarkStale(*body.shapes.back());
         SetRole(*body.shapes.back(), {});
     }
@@ -118,6 +170,214 @@ void PhysicsWorld::Untie(Joint& joint)
     joint.RequireComponent<Rigidbody>().Body().jointedTo = nullptr;
 }
 
+void PhysicsWorld::JoinGroup(PhysicsBody& body)
+{
+    auto found = std::ranges::find(_groups, body.limbOf, &LimbGroup::character);
+    if (found == _groups.end())
+    {
+        _groups.push_back(std::make_unique<LimbGroup>());
+        _groups.back()->character = body.limbOf;
+        found = _groups.end() - 1;
+    }
+    body.group = found->get();
+    body.group->bodies.push_back(&body);
+    body.group->isDirty = true;
+    body.group->boundsAreStale = true;
+}
+
+void PhysicsWorld::LeaveGroup(PhysicsBody& body)
+{
+    LimbGroup* group = std::exchange(body.group, nullptr);
+    body.isLazy = false;
+    if (group == nullptr)
+        return;
+    std::erase(group->bodies, &body);
+    group->isDirty = true;
+    group->boundsAreStale = true;
+    if (group->bodies.empty())
+        std::erase_if(_groups, [&](const std::unique_ptr<LimbGroup>& each) { return each.get() == group; });
+}
+
+void PhysicsWorld::Wake(PhysicsShape& shape)
+{
+    shape.isLazy = false;
+    MarkStale(shape);
+    PhysicsBody& body = *shape.role.body;
+    body.group->isDirty = true;
+    if (std::exchange(body.isLazy, false))
+        _staleBodies.Add(body, body.staleEntry);
+}
+
+void PhysicsWorld::Rest(PhysicsShape& shape)
+{
+    _simulation.RemoveShape(shape);
+    shape.isLazy = true;
+    PhysicsBody& body = *shape.role.body;
+    body.isLazy = std::ranges::all_of(body.shapes, &PhysicsShape::isLazy);
+}
+
+void PhysicsWorld::WakeAll(LimbGroup& group)
+{
+    for (PhysicsBody* body : group.bodies)
+    {
+        for (PhysicsShape* shape : body->shapes)
+        {
+            if (shape->isLazy)
+                Wake(*shape);
+        }
+    }
+}
+
+void PhysicsWorld::RefreshBounds(LimbGroup& group)
+{
+    group.boundsAreStale = false;
+    bool isEmpty = true;
+    for (const PhysicsBody* body : group.bodies)
+    {
+        for (const PhysicsShape* shape : body->shapes)
+        {
+            const btVector3 center = Position(*shape);
+            const btVector3 reach(shape->reach, shape->reach, shape->reach);
+            if (std::exchange(isEmpty, false))
+            {
+                group.min = center - reach;
+                group.max = center + reach;
+            }
+            group.min.setMin(center - reach);
+            group.max.setMax(center + reach);
+        }
+    }
+}
+
+void PhysicsWorld::PlaceLimbsNearby()
+{
+    for (const std::unique_ptr<LimbGroup>& group : _groups)
+    {
+        if (group->isDirty)
+            WeighLimbs(*group);
+    }
+}
+
+void PhysicsWorld::WeighLimbs(LimbGroup& group)
+{
+    group.isDirty = false;
+    bool hasTriggers = false;
+    for (const PhysicsBody* body : group.bodies)
+    {
+        for (const PhysicsShape* shape : body->shapes)
+        {
+            // A simulated limb moves itself, and only one that is placed and kinematic can rest.
+            if (shape->role.body == nullptr || shape->role.isSimulated || shape->staleEntry.IsListed() ||
+                (shape->proxy == nullptr && !shape->isLazy))
+                return WakeAll(group);
+            hasTriggers = hasTriggers || shape->role.isTrigger;
+        }
+    }
+    RefreshBounds(group);
+    const btVector3 resting(RestingGap, RestingGap, RestingGap);
+    const auto couldMeet = [&](const PhysicsShape& other)
+    {
+        for (const PhysicsBody* body : group.bodies)
+        {
+            for (const PhysicsShape* shape : body->shapes)
+            {
+                if (shape->CanMeet(other))
+                    return true;
+            }
+        }
+        return false;
+    };
+
+    // Resting limbs of two characters are out of the broad phase, and do not see each other there.
+    group.hasTriggers = hasTriggers;
+    for (const std::unique_ptr<LimbGroup>& other : _groups)
+    {
+        if (other.get() == &group || !(hasTriggers || other->hasTriggers))
+            continue;
+        if (other->boundsAreStale)
+            RefreshBounds(*other);
+        if (!Meet(group.min - resting, group.max + resting, other->min, other->max))
+            continue;
+        for (const PhysicsBody* body : other->bodies)
+        {
+            for (const PhysicsShape* shape : body->shapes)
+            {
+                if (couldMeet(*shape))
+                {
+                    WakeAll(*other);
+                    return WakeAll(group);
+                }
+            }
+        }
+    }
+
+    _nearby.clear();
+    for (const PhysicsShape* other : _simulation.Within(group.min - resting, group.max + resting))
+    {
+        if (couldMeet(*other))
+            _nearby.push_back(other);
+    }
+    if (_nearby.empty() && std::ranges::all_of(group.bodies, &PhysicsBody::isLazy))
+        return;
+    for (PhysicsBody* body : group.bodies)
+    {
+        for (PhysicsShape* shape : body->shapes)
+        {
+            const float gap = shape->reach + (shape->isLazy ? WakingGap : RestingGap);
+            const btVector3 center = Position(*shape);
+            const btVector3 reach(gap, gap, gap);
+            const bool isNeeded = std::ranges::any_of(
+                _nearby,
+                [&](const PhysicsShape* other)
+                {
+                    return shape->CanMeet(*other) &&
+                           Meet(center - reach, center + reach, other->proxy->m_aabbMin, other->proxy->m_aabbMax);
+                });
+            if (isNeeded && shape->isLazy)
+                Wake(*shape);
+            else if (!isNeeded && !shape->isLazy)
+                Rest(*shape);
+        }
+    }
+}
+
+void PhysicsWorld::NoteMoved(const PhysicsShape& shape)
+{
+    const LimbGroup* own = shape.role.body != nullptr ? shape.role.body->group : nullptr;
+    for (const std::unique_ptr<LimbGroup>& group : _groups)
+    {
+        if (group->isDirty || group.get() == own)
+            continue;
+        const btVector3 resting(RestingGap, RestingGap, RestingGap);
+        if (Meet(group->min - resting, group->max + resting, shape.proxy->m_aabbMin, shape.proxy->m_aabbMax))
+            group->isDirty = true;
+    }
+}
+
+Simulation& PhysicsWorld::RefreshWithin(Vector3 min, Vector3 max)
+{
+    for (const std::unique_ptr<LimbGroup>& group : _groups)
+    {
+        if (group->boundsAreStale)
+            RefreshBounds(*group);
+        if (Meet(group->min, group->max, ToBullet(min), ToBullet(max)))
+            WakeAll(*group);
+    }
+    return Refresh();
+}
+
+Simulation& PhysicsWorld::RefreshAlong(Vector3 from, Vector3 to)
+{
+    for (const std::unique_ptr<LimbGroup>& group : _groups)
+    {
+        if (group->boundsAreStale)
+            RefreshBounds(*group);
+        if (SegmentMeets(from, to, group->min, group->max))
+            WakeAll(*group);
+    }
+    return Refresh();
+}
+
 Simulation& PhysicsWorld::Refresh()
 {
     // Putting a limb back where it belongs makes what hangs below it stale again.
@@ -131,6 +391,9 @@ Simulation& PhysicsWorld::Refresh()
 
 void PhysicsWorld::RefreshShape(PhysicsShape& shape)
 {
+    shape.staleEntry.Leave();
+    if (shape.isLazy)
+        Wake(shape);
     shape.staleEntry.Leave();
     const Collider& collider = shape.collider;
     const ColliderGeometry geometry = collider.Geometry();
@@ -162,7 +425,17 @@ void PhysicsWorld::RefreshShape(PhysicsShape& shape)
         _staleBodies.Add(*role.body, role.body->staleEntry);
     }
     else
+    {
         _simulation.Place(shape);
+        btVector3 min;
+        btVector3 max;
+        shape.convex.GetBounds(min, max);
+        const btVector3 center = Position(shape);
+        btVector3 farthest = (max - center).absolute();
+        farthest.setMax((min - center).absolute());
+        shape.reach = farthest.length();
+        NoteMoved(shape);
+    }
 }
 
 void PhysicsWorld::SetRole(PhysicsShape& shape, const PhysicsShape::Role& role)
@@ -188,7 +461,13 @@ void PhysicsWorld::SetRole(PhysicsShape& shape, const PhysicsShape::Role& role)
 
 void PhysicsWorld::RefreshBody(PhysicsBody& body)
 {
+    if (body.isLazy)
+        for (PhysicsShape* shape : body.shapes)
+            Wake(*shape);
+    body.isLazy = false;
     body.staleEntry.Leave();
+    if (body.limbOf != nullptr && body.group == nullptr)
+        JoinGroup(body);
     const bool simulated = !body.owner.IsKinematic();
     if (!body.followsTransform)
         WriteTransform(body);
@@ -255,6 +534,8 @@ void PhysicsWorld::Step()
     for (int left = MostSubSteps; remaining > 0; --left)
     {
         Refresh();
+        PlaceLimbsNearby();
+        Refresh();
         if (_jointsAreStale)
             _joints.ForEach([this](Joint& joint) { RefreshJoint(joint); });
         _jointsAreStale = false;
@@ -317,6 +598,7 @@ void PhysicsWorld::PlaceShapes(PhysicsBody& body)
     {
         shape->convex.pose = origin * shape->inBody;
         _simulation.Place(*shape);
+        NoteMoved(*shape);
     }
 }
 

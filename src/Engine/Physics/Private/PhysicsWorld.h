@@ -30,6 +30,9 @@ public:
 
     /// The simulation, with every change so far.
     Simulation& Refresh();
+    /// The same, with every limb placed that a search of this box or along this line could find.
+    Simulation& RefreshWithin(Vector3 min, Vector3 max);
+    Simulation& RefreshAlong(Vector3 from, Vector3 to);
     static const PhysicsShape& ShapeOf(const Collider& collider) { return *collider._shape; }
 
 private:
@@ -39,6 +42,16 @@ private:
     void PlaceShapes(PhysicsBody& body);
     void WriteTransforms();
     void WriteTransform(PhysicsBody& body);
+
+    void JoinGroup(PhysicsBody& body);
+    void LeaveGroup(PhysicsBody& body);
+    void PlaceLimbsNearby();
+    void WeighLimbs(LimbGroup& group);
+    void RefreshBounds(LimbGroup& group);
+    void NoteMoved(const PhysicsShape& shape);
+    void Wake(PhysicsShape& shape);
+    void Rest(PhysicsShape& shape);
+    void WakeAll(LimbGroup& group);
 
     void RefreshShape(PhysicsShape& shape);
     void RefreshBody(PhysicsBody& body);
@@ -55,6 +68,8 @@ private:
     ActiveList<PhysicsBody> _simulatedBodies;
     ActiveList<PhysicsBody> _shovingBodies;
     ActiveList<Joint> _joints;
+    std::vector<std::unique_ptr<LimbGroup>> _groups; // in the order they were made
+    std::vector<const PhysicsShape*> _nearby;
     const PhysicsBody* _beingWritten = nullptr;
     uint64_t _lastShapeId = 0;
     bool _jointsAreStale = false;

@@ -165,13 +165,7 @@ void Simulation::SubStep(float seconds, ContactTracker& tracker)
 
 bool Simulation::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const
 {
-    const PhysicsShape& one = ShapeOf(*first);
-    const PhysicsShape& two = ShapeOf(*second);
-    if (one.Ignores(two))
-        return false;
-    if (one.role.isTrigger || two.role.isTrigger)
-        return one.role.entersTriggers || two.role.entersTriggers;
-    return one.role.isSimulated || two.role.isSimulated;
+    return ShapeOf(*first).CanMeet(ShapeOf(*second));
 }
 
 void Simulation::performDiscreteCollisionDetection()
@@ -253,6 +247,15 @@ std::span<PhysicsShape* const> Simulation::Near(const Convex& convex, float marg
     for (const btDbvt& tree : broadphase.m_sets)
         tree.collideTV(tree.m_root, volume, gatherer);
     return gatherer.OldestFirst();
+}
+
+std::span<PhysicsShape* const> Simulation::Within(const btVector3& min, const btVector3& max)
+{
+    Gatherer gatherer(*this);
+    const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    for (const btDbvt& tree : broadphase.m_sets)
+        tree.collideTVNoStackAlloc(tree.m_root, volume, _stack, gatherer);
+    return _found;
 }
 
 std::span<PhysicsShape* const> Simulation::Along(Vector3 from, Vector3 to)

@@ -47,6 +47,8 @@ public:
     /// The shapes whose bounds meet a convex or a line; good until the next search.
     std::span<PhysicsShape* const> Near(const Convex& convex, float margin = 0);
     std::span<PhysicsShape* const> Along(Vector3 from, Vector3 to);
+    /// The shapes whose bounds meet a box, in no particular order; good until the next search.
+    std::span<PhysicsShape* const> Within(const btVector3& min, const btVector3& max);
 
 private:
     struct ClosePair
@@ -69,6 +71,7 @@ private:
     std::vector<ClosePair> _closePairs;
     std::vector<PhysicsShape*> _found;
     btManifoldArray _manifolds;
+    btAlignedObjectArray<const btDbvtNode*> _stack;
     uint64_t _search = 1;
 };
 
