@@ -119,7 +119,8 @@ void CharacterController::Move(Vector3 motion)
     shape.convex.GetBounds(min, max);
     const float reach = glm::length(motion) + glm::length(shape.convex.Reach()) + 1;
     const Vector3 around(reach, reach, reach);
-    Simulation& simulation = GetSystem<PhysicsWorld>().RefreshWithin(FromBullet(min) - around, FromBullet(max) + around);
+    Simulation& simulation =
+        GetSystem<PhysicsWorld>().RefreshWithin(FromBullet(min) - around, FromBullet(max) + around);
     CapsuleWalk walk(PhysicsWorld::ShapeOf(*this), _slopeLimit);
     GetTransform().SetPosition(GetTransform().Position() + walk.Walk(simulation, motion));
     _isGrounded = walk.IsGrounded();

@@ -258,7 +258,8 @@ TEST_F(PhysicsTest, ACharacterLandsSlidesAlongWallsAndEntersTriggers)
 namespace
 {
 
-// Hit boxes that nothing could meet are kept out of the broad phase; each way of meeting one must bring it back in time.
+// Hit boxes that nothing could meet are kept out of the broad phase; each way of meeting one must bring it back in
+// time.
 TEST_F(PhysicsTest, HitBoxesThatMovedUnseenAreFoundByRaysTriggersBladesAndDeath)
 {
     LoadOnFloor(R"(

@@ -96,7 +96,7 @@ struct LimbGroup
     std::vector<PhysicsBody*> bodies;
     btVector3 min{0, 0, 0};
     btVector3 max{0, 0, 0};
-    bool isDirty = true;       ///< Something in or near it has moved since its limbs were last weighed.
+    bool isDirty = true; ///< Something in or near it has moved since its limbs were last weighed.
     bool boundsAreStale = true;
     bool hasTriggers = false;
 };

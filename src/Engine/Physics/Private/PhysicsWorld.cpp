@@ -66,23 +66,22 @@ void PhysicsWorld::Add(Collider& collider)
     PhysicsShape& shape = *collider._shape;
     shape.id = ++_lastShapeId;
     collider.Changed();
-    collider.GetTransform().OnPlacementChanged.Subscribe(&collider,
-                                                         [this, &shape]
-                                                         {
-                                                             if (shape.isLazy)
-                                                             {
-                                                                 LimbGroup& group = *shape.role.body->group;
-                                                                 group.isDirty = true;
-                                                                 group.boundsAreStale = true;
-                                                                 if (shape.collider.GetGameObject().Layer() !=
-                                                                     shape.role.layer)
-                                                                     Wake(shape);
-                                                                 return;
-                                                             }
-                                                             if (_beingWritten == nullptr ||
-                                                                 _beingWritten != shape.role.body)
-                                                                 MarkStale(shape);
-                                                         });
+    collider.GetTransform().OnPlacementChanged.Subscribe(
+        &collider,
+        [this, &shape]
+        {
+            if (shape.isLazy)
+            {
+                LimbGroup& group = *shape.role.body->group;
+                group.isDirty = true;
+                group.boundsAreStale = true;
+                if (shape.collider.GetGameObject().Layer() != shape.role.layer)
+                    Wake(shape);
+                return;
+            }
+            if (_beingWritten == nullptr || _beingWritten != shape.role.body)
+                MarkStale(shape);
+        });
 }
 
 void PhysicsWorld::Remove(Collider& collider)
@@ -326,13 +325,13 @@ void PhysicsWorld::WeighLimbs(LimbGroup& group)
             const float gap = shape->reach + (shape->isLazy ? WakingGap : RestingGap);
             const btVector3 center = Position(*shape);
             const btVector3 reach(gap, gap, gap);
-            const bool isNeeded = std::ranges::any_of(
-                _nearby,
-                [&](const PhysicsShape* other)
-                {
-                    return shape->CanMeet(*other) &&
-                           Meet(center - reach, center + reach, other->proxy->m_aabbMin, other->proxy->m_aabbMax);
-                });
+            const bool isNeeded = std::ranges::any_of(_nearby,
+                                                      [&](const PhysicsShape* other)
+                                                      {
+                                                          return shape->CanMeet(*other) &&
+                                                                 Meet(center - reach, center + reach,
+                                                                      other->proxy->m_aabbMin, other->proxy->m_aabbMax);
+                                                      });
             if (isNeeded && shape->isLazy)
                 Wake(*shape);
             else if (!isNeeded && !shape->isLazy)
