@@ -112,15 +112,7 @@ void CharacterController::Move(Vector3 motion)
     if (!IsActiveAndEnabled() || !std::isfinite(SqrLength(motion)) || motion == Vector3() ||
         !Convex::IsUsable(Geometry()))
         return;
-    // The walk searches near the capsule wherever it goes, and a push out moves it at most about its own size.
-    const PhysicsShape& shape = PhysicsWorld::ShapeOf(*this);
-    btVector3 min;
-    btVector3 max;
-    shape.convex.GetBounds(min, max);
-    const float reach = glm::length(motion) + glm::length(shape.convex.Reach()) + 1;
-    const Vector3 around(reach, reach, reach);
-    Simulation& simulation =
-        GetSystem<PhysicsWorld>().RefreshWithin(FromBullet(min) - around, FromBullet(max) + around);
+    Simulation& simulation = GetSystem<PhysicsWorld>().Refresh();
     CapsuleWalk walk(PhysicsWorld::ShapeOf(*this), _slopeLimit);
     GetTransform().SetPosition(GetTransform().Position() + walk.Walk(simulation, motion));
     _isGrounded = walk.IsGrounded();

@@ -22,11 +22,7 @@ void Overlap(const ColliderGeometry& geometry, LayerMask mask, std::vector<Colli
     if (!Convex::IsUsable(geometry))
         return;
     const Convex probe(geometry);
-    btVector3 min;
-    btVector3 max;
-    probe.GetBounds(min, max);
-    for (const PhysicsShape* shape :
-         GetSystem<PhysicsWorld>().RefreshWithin(FromBullet(min), FromBullet(max)).Near(probe))
+    for (const PhysicsShape* shape : GetSystem<PhysicsWorld>().Refresh().Near(probe))
     {
         if (IsSought(*shape, mask, triggers) && probe.Overlaps(shape->convex))
             found.push_back(&shape->collider);
@@ -45,9 +41,7 @@ std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDi
 
     float reach = std::min(maxDistance, LongestRay);
     std::optional<RaycastHit> nearest;
-    for (const PhysicsShape* shape : GetSystem<PhysicsWorld>()
-                                         .RefreshAlong(origin, origin + direction * reach)
-                                         .Along(origin, origin + direction * reach))
+    for (const PhysicsShape* shape : GetSystem<PhysicsWorld>().Refresh().Along(origin, origin + direction * reach))
     {
         auto hit = IsSought(*shape, mask, triggers) ? shape->convex.Raycast(origin, direction) : std::nullopt;
         if (!hit || hit->distance > reach)

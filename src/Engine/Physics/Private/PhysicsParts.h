@@ -89,16 +89,21 @@ struct PhysicsBody
     ActiveList<PhysicsBody>::Entry shovingEntry;
 };
 
-/// The kinematic limbs of a character: one coarse box decides which of them need a place in the broad phase.
+/// The limbs of a character. While all are kinematic, one coarse box of them in the broad phase tells whether anything
+/// that could meet one of them is near; those of its limbs that nothing is near are left out.
 struct LimbGroup
 {
+    /// Whether the broad phase would pair one of its limbs with that.
+    bool CanMeet(const PhysicsShape& other) const;
+    bool CanMeet(const LimbGroup& other) const;
+
     const GameObject* character = nullptr;
     std::vector<PhysicsBody*> bodies;
-    btVector3 min{0, 0, 0};
-    btVector3 max{0, 0, 0};
-    bool isDirty = true; ///< Something in or near it has moved since its limbs were last weighed.
-    bool boundsAreStale = true;
-    bool hasTriggers = false;
+    btCollisionObject box; ///< What Bullet sees of its box: static, so that it joins no island.
+    btBroadphaseProxy* proxy = nullptr;
+    int pairs = 0;                           ///< Of its box in the broad phase.
+    ActiveList<LimbGroup>::Entry movedEntry; ///< Its box has yet to be placed again.
+    ActiveList<LimbGroup>::Entry dirtyEntry; ///< It or something near it has moved since its limbs were last weighed.
 };
 
 struct PhysicsLink

@@ -22,32 +22,6 @@ bool Meet(const btVector3& min, const btVector3& max, const btVector3& otherMin,
     return TestAabbAgainstAabb2(min, max, otherMin, otherMax);
 }
 
-bool SegmentMeets(Vector3 from, Vector3 to, const btVector3& min, const btVector3& max)
-{
-    float enter = 0;
-    float leave = 1;
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        const float start = from[axis];
-        const float step = to[axis] - start;
-        if (std::abs(step) < 1e-12f)
-        {
-            if (start < min[axis] || start > max[axis])
-                return false;
-            continue;
-        }
-        float near = (min[axis] - start) / step;
-        float far = (max[axis] - start) / step;
-        if (near > far)
-            std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave)
-            return false;
-    }
-    return true;
-}
-
 btVector3 Position(const PhysicsShape& shape)
 {
     return ToBullet(shape.collider.GetTransform().Position());
@@ -57,7 +31,18 @@ btVector3 Position(const PhysicsShape& shape)
 
 PhysicsWorld::PhysicsWorld() : _matrix(GetSystem<ContentLibrary>().Load<LayerMatrix>("Physics/Layers"))
 {
+    _simulation.placeLimbs = [this](LimbGroup& group)
+    {
+        WakeAll(group);
+        Refresh();
+    };
     Application::Current().On(Phase::Physics).Subscribe(this, &PhysicsWorld::Step);
+}
+
+PhysicsWorld::~PhysicsWorld()
+{
+    for (const std::unique_ptr<LimbGroup>& group : _groups)
+        _simulation.RemoveGroup(*group);
 }
 
 void PhysicsWorld::Add(Collider& collider)
@@ -73,8 +58,7 @@ void PhysicsWorld::Add(Collider& collider)
             if (shape.isLazy)
             {
                 LimbGroup& group = *shape.role.body->group;
-                group.isDirty = true;
-                group.boundsAreStale = true;
+                _movedGroups.Add(group, group.movedEntry);
                 if (shape.collider.GetGameObject().Layer() != shape.role.layer)
                     Wake(shape);
                 return;
@@ -180,8 +164,7 @@ void PhysicsWorld::JoinGroup(PhysicsBody& body)
     }
     body.group = found->get();
     body.group->bodies.push_back(&body);
-    body.group->isDirty = true;
-    body.group->boundsAreStale = true;
+    Regroup(*body.group);
 }
 
 void PhysicsWorld::LeaveGroup(PhysicsBody& body)
@@ -191,10 +174,16 @@ void PhysicsWorld::LeaveGroup(PhysicsBody& body)
     if (group == nullptr)
         return;
     std::erase(group->bodies, &body);
-    group->isDirty = true;
-    group->boundsAreStale = true;
+    Regroup(*group);
     if (group->bodies.empty())
         std::erase_if(_groups, [&](const std::unique_ptr<LimbGroup>& each) { return each.get() == group; });
+}
+
+void PhysicsWorld::Regroup(LimbGroup& group)
+{
+    // Pairs are filtered when they are made, so a box whose limbs changed is made again.
+    _simulation.RemoveGroup(group);
+    _movedGroups.Add(group, group.movedEntry);
 }
 
 void PhysicsWorld::Wake(PhysicsShape& shape)
@@ -202,7 +191,6 @@ void PhysicsWorld::Wake(PhysicsShape& shape)
     shape.isLazy = false;
     MarkStale(shape);
     PhysicsBody& body = *shape.role.body;
-    body.group->isDirty = true;
     if (std::exchange(body.isLazy, false))
         _staleBodies.Add(body, body.staleEntry);
 }
@@ -227,10 +215,21 @@ void PhysicsWorld::WakeAll(LimbGroup& group)
     }
 }
 
-void PhysicsWorld::RefreshBounds(LimbGroup& group)
+void PhysicsWorld::PlaceGroup(LimbGroup& group)
 {
-    group.boundsAreStale = false;
+    group.movedEntry.Leave();
+    const auto isSimulated = [](const PhysicsBody* body)
+    { return std::ranges::any_of(body->shapes, [](const PhysicsShape* shape) { return shape->role.isSimulated; }); };
+    if (group.bodies.empty() || std::ranges::any_of(group.bodies, isSimulated))
+    {
+        // A simulated limb moves itself, and only a kinematic one can rest.
+        _simulation.RemoveGroup(group);
+        group.dirtyEntry.Leave();
+        return WakeAll(group);
+    }
     bool isEmpty = true;
+    btVector3 min;
+    btVector3 max;
     for (const PhysicsBody* body : group.bodies)
     {
         for (const PhysicsShape* shape : body->shapes)
@@ -239,85 +238,46 @@ void PhysicsWorld::RefreshBounds(LimbGroup& group)
             const btVector3 reach(shape->reach, shape->reach, shape->reach);
             if (std::exchange(isEmpty, false))
             {
-                group.min = center - reach;
-                group.max = center + reach;
+                min = center - reach;
+                max = center + reach;
             }
-            group.min.setMin(center - reach);
-            group.max.setMax(center + reach);
+            min.setMin(center - reach);
+            max.setMax(center + reach);
         }
     }
-}
-
-void PhysicsWorld::PlaceLimbsNearby()
-{
-    for (const std::unique_ptr<LimbGroup>& group : _groups)
-    {
-        if (group->isDirty)
-            WeighLimbs(*group);
-    }
+    const btVector3 gap(RestingGap, RestingGap, RestingGap);
+    _simulation.PlaceGroup(group, min - gap, max + gap);
+    _simulation.DirtyGroups().Add(group, group.dirtyEntry);
 }
 
 void PhysicsWorld::WeighLimbs(LimbGroup& group)
 {
-    group.isDirty = false;
-    bool hasTriggers = false;
-    for (const PhysicsBody* body : group.bodies)
-    {
-        for (const PhysicsShape* shape : body->shapes)
-        {
-            // A simulated limb moves itself, and only one that is placed and kinematic can rest.
-            if (shape->role.body == nullptr || shape->role.isSimulated || shape->staleEntry.IsListed() ||
-                (shape->proxy == nullptr && !shape->isLazy))
-                return WakeAll(group);
-            hasTriggers = hasTriggers || shape->role.isTrigger;
-        }
-    }
-    RefreshBounds(group);
-    const btVector3 resting(RestingGap, RestingGap, RestingGap);
-    const auto couldMeet = [&](const PhysicsShape& other)
-    {
-        for (const PhysicsBody* body : group.bodies)
-        {
-            for (const PhysicsShape* shape : body->shapes)
-            {
-                if (shape->CanMeet(other))
-                    return true;
-            }
-        }
-        return false;
-    };
-
-    // Resting limbs of two characters are out of the broad phase, and do not see each other there.
-    group.hasTriggers = hasTriggers;
-    for (const std::unique_ptr<LimbGroup>& other : _groups)
-    {
-        if (other.get() == &group || !(hasTriggers || other->hasTriggers))
-            continue;
-        if (other->boundsAreStale)
-            RefreshBounds(*other);
-        if (!Meet(group.min - resting, group.max + resting, other->min, other->max))
-            continue;
-        for (const PhysicsBody* body : other->bodies)
-        {
-            for (const PhysicsShape* shape : body->shapes)
-            {
-                if (couldMeet(*shape))
-                {
-                    WakeAll(*other);
-                    return WakeAll(group);
-                }
-            }
-        }
-    }
-
-    _nearby.clear();
-    for (const PhysicsShape* other : _simulation.Within(group.min - resting, group.max + resting))
-    {
-        if (couldMeet(*other))
-            _nearby.push_back(other);
-    }
-    if (_nearby.empty() && std::ranges::all_of(group.bodies, &PhysicsBody::isLazy))
+    group.dirtyEntry.Leave();
+    if (group.proxy == nullptr)
         return;
+    if (group.pairs == 0)
+    {
+        for (PhysicsBody* body : group.bodies)
+        {
+            for (PhysicsShape* shape : body->shapes)
+            {
+                if (!shape->isLazy)
+                    Rest(*shape);
+            }
+        }
+        return;
+    }
+
+    const std::span<PhysicsShape* const> nearby = _simulation.Within(group.proxy->m_aabbMin, group.proxy->m_aabbMax);
+    // Limbs left out do not see each other in the broad phase.
+    for (LimbGroup* other : _simulation.FoundGroups())
+    {
+        if (other != &group && group.CanMeet(*other))
+        {
+            WakeAll(*other);
+            return WakeAll(group);
+        }
+    }
     for (PhysicsBody* body : group.bodies)
     {
         for (PhysicsShape* shape : body->shapes)
@@ -325,7 +285,7 @@ void PhysicsWorld::WeighLimbs(LimbGroup& group)
             const float gap = shape->reach + (shape->isLazy ? WakingGap : RestingGap);
             const btVector3 center = Position(*shape);
             const btVector3 reach(gap, gap, gap);
-            const bool isNeeded = std::ranges::any_of(_nearby,
+            const bool isNeeded = std::ranges::any_of(nearby,
                                                       [&](const PhysicsShape* other)
                                                       {
                                                           return shape->CanMeet(*other) &&
@@ -340,50 +300,14 @@ void PhysicsWorld::WeighLimbs(LimbGroup& group)
     }
 }
 
-void PhysicsWorld::NoteMoved(const PhysicsShape& shape)
-{
-    const LimbGroup* own = shape.role.body != nullptr ? shape.role.body->group : nullptr;
-    for (const std::unique_ptr<LimbGroup>& group : _groups)
-    {
-        if (group->isDirty || group.get() == own)
-            continue;
-        const btVector3 resting(RestingGap, RestingGap, RestingGap);
-        if (Meet(group->min - resting, group->max + resting, shape.proxy->m_aabbMin, shape.proxy->m_aabbMax))
-            group->isDirty = true;
-    }
-}
-
-Simulation& PhysicsWorld::RefreshWithin(Vector3 min, Vector3 max)
-{
-    for (const std::unique_ptr<LimbGroup>& group : _groups)
-    {
-        if (group->boundsAreStale)
-            RefreshBounds(*group);
-        if (Meet(group->min, group->max, ToBullet(min), ToBullet(max)))
-            WakeAll(*group);
-    }
-    return Refresh();
-}
-
-Simulation& PhysicsWorld::RefreshAlong(Vector3 from, Vector3 to)
-{
-    for (const std::unique_ptr<LimbGroup>& group : _groups)
-    {
-        if (group->boundsAreStale)
-            RefreshBounds(*group);
-        if (SegmentMeets(from, to, group->min, group->max))
-            WakeAll(*group);
-    }
-    return Refresh();
-}
-
 Simulation& PhysicsWorld::Refresh()
 {
     // Putting a limb back where it belongs makes what hangs below it stale again.
-    while (_staleShapes.Count() + _staleBodies.Count() > 0)
+    while (_staleShapes.Count() + _staleBodies.Count() + _movedGroups.Count() > 0)
     {
         _staleShapes.ForEach([this](PhysicsShape& shape) { RefreshShape(shape); });
         _staleBodies.ForEach([this](PhysicsBody& body) { RefreshBody(body); });
+        _movedGroups.ForEach([this](LimbGroup& group) { PlaceGroup(group); });
     }
     return _simulation;
 }
@@ -433,7 +357,8 @@ void PhysicsWorld::RefreshShape(PhysicsShape& shape)
         btVector3 farthest = (max - center).absolute();
         farthest.setMax((min - center).absolute());
         shape.reach = farthest.length();
-        NoteMoved(shape);
+        if (LimbGroup* group = role.body != nullptr ? role.body->group : nullptr)
+            _movedGroups.Add(*group, group->movedEntry);
     }
 }
 
@@ -441,6 +366,11 @@ void PhysicsWorld::SetRole(PhysicsShape& shape, const PhysicsShape::Role& role)
 {
     if (shape.role == role)
         return;
+    for (const PhysicsBody* body : {shape.role.body, role.body})
+    {
+        if (body != nullptr && body->group != nullptr)
+            Regroup(*body->group);
+    }
     _contacts.WakeNeighbours(shape);
     _simulation.RemoveShape(shape);
     if (PhysicsBody* previous = shape.role.body; previous != role.body)
@@ -533,7 +463,7 @@ void PhysicsWorld::Step()
     for (int left = MostSubSteps; remaining > 0; --left)
     {
         Refresh();
-        PlaceLimbsNearby();
+        _simulation.DirtyGroups().ForEach([this](LimbGroup& group) { WeighLimbs(group); });
         Refresh();
         if (_jointsAreStale)
             _joints.ForEach([this](Joint& joint) { RefreshJoint(joint); });
@@ -597,7 +527,6 @@ void PhysicsWorld::PlaceShapes(PhysicsBody& body)
     {
         shape->convex.pose = origin * shape->inBody;
         _simulation.Place(*shape);
-        NoteMoved(*shape);
     }
 }
 

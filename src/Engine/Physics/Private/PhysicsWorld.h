@@ -12,6 +12,7 @@ class PhysicsWorld : public Object
 {
 public:
     PhysicsWorld();
+    ~PhysicsWorld() override;
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
@@ -30,9 +31,6 @@ public:
 
     /// The simulation, with every change so far.
     Simulation& Refresh();
-    /// The same, with every limb placed that a search of this box or along this line could find.
-    Simulation& RefreshWithin(Vector3 min, Vector3 max);
-    Simulation& RefreshAlong(Vector3 from, Vector3 to);
     static const PhysicsShape& ShapeOf(const Collider& collider) { return *collider._shape; }
 
 private:
@@ -45,10 +43,9 @@ private:
 
     void JoinGroup(PhysicsBody& body);
     void LeaveGroup(PhysicsBody& body);
-    void PlaceLimbsNearby();
+    void Regroup(LimbGroup& group);
+    void PlaceGroup(LimbGroup& group);
     void WeighLimbs(LimbGroup& group);
-    void RefreshBounds(LimbGroup& group);
-    void NoteMoved(const PhysicsShape& shape);
     void Wake(PhysicsShape& shape);
     void Rest(PhysicsShape& shape);
     void WakeAll(LimbGroup& group);
@@ -68,8 +65,8 @@ private:
     ActiveList<PhysicsBody> _simulatedBodies;
     ActiveList<PhysicsBody> _shovingBodies;
     ActiveList<Joint> _joints;
+    ActiveList<LimbGroup> _movedGroups;
     std::vector<std::unique_ptr<LimbGroup>> _groups; // in the order they were made
-    std::vector<const PhysicsShape*> _nearby;
     const PhysicsBody* _beingWritten = nullptr;
     uint64_t _lastShapeId = 0;
     bool _jointsAreStale = false;
