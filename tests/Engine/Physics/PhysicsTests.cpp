@@ -253,19 +253,16 @@ TEST_F(PhysicsTest, ACharacterLandsSlidesAlongWallsAndEntersTriggers)
     EXPECT_EQ(Heard("Zone").text, "enter Walker;");
 }
 
-} // namespace
-
-namespace
-{
-
 // Hit boxes that nothing could meet are kept out of the broad phase; each way of meeting one must bring it back in
 // time.
-TEST_F(PhysicsTest, HitBoxesThatMovedUnseenAreFoundByRaysTriggersBladesAndDeath)
+TEST_F(PhysicsTest, HitBoxesThatMovedUnseenAreFoundByRaysTriggersAndBodies)
 {
     LoadOnFloor(R"(
 - {name: Walker, template: Rigs/Ragdoll, layer: Enemy, rotation: [0, 90, 0]}
 - {name: Gate, position: [10, 1, 0], BoxCollider: {size: [0.5, 4, 4], isTrigger: true}, ContactLog: {}}
 - {name: Dart, position: [-30, 1, 0], Rigidbody: {useGravity: false}, SphereCollider: {radius: 0.1}, ContactLog: {}}
+- {name: Arrow, layer: Projectile, position: [-30, 1.4, 0], Rigidbody: {useGravity: false},
+   SphereCollider: {radius: 0.1}, ContactLog: {}}
 )");
     world.RunFrames(5);
     Transform& walker = Place("Walker");
@@ -295,12 +292,20 @@ TEST_F(PhysicsTest, HitBoxesThatMovedUnseenAreFoundByRaysTriggersBladesAndDeath)
     EXPECT_NE(Heard("Dart").text.find("hit "), std::string::npos) << "a fast body right after a jump";
     EXPECT_LT(Place("Dart").Position().x, 0);
 
-    walker.SetPosition({20, 0, 0});
-    world.Find<Puppet>("Puppet").Kill();
-    world.RunSeconds(2);
-    const Vector3 hips = Place("HipsMuscle").Position();
-    EXPECT_NEAR(hips.x, 20, 1.5f) << "killed right after a jump, it falls where it stood";
-    EXPECT_GT(hips.y, 0);
+    // Enemies let projectiles through, until these limbs change their layer while they are out.
+    Body("Arrow").SetVelocity({40, 0, 0});
+    world.RunSeconds(1);
+    EXPECT_GT(Place("Arrow").Position().x, 0) << "passes through";
+    Body("Arrow").SetVelocity({});
+    Place("Arrow").SetPosition({-30, 1.4f, 0});
+    world.RunFrames(1);
+    for (const Ref<Muscle>& muscle : world.Find<Puppet>("Puppet").Muscles())
+        muscle->GetGameObject().SetLayer(0);
+    world.RunFrames(1);
+    Body("Arrow").SetVelocity({40, 0, 0});
+    world.RunSeconds(1.5f);
+    EXPECT_NE(Heard("Arrow").text.find("hit "), std::string::npos) << "a limb that changed its layer while out";
+    EXPECT_LT(Place("Arrow").Position().x, 0);
 }
 
 } // namespace

@@ -390,10 +390,12 @@ void PhysicsWorld::SetRole(PhysicsShape& shape, const PhysicsShape::Role& role)
 
 void PhysicsWorld::RefreshBody(PhysicsBody& body)
 {
+    // A change to the body itself brings its shapes back.
     if (body.isLazy)
+    {
         for (PhysicsShape* shape : body.shapes)
             Wake(*shape);
-    body.isLazy = false;
+    }
     body.staleEntry.Leave();
     if (body.limbOf != nullptr && body.group == nullptr)
         JoinGroup(body);
