@@ -208,10 +208,14 @@ void* Simulation::removeOverlappingPair(btBroadphaseProxy* first, btBroadphasePr
     return nullptr;
 }
 
-bool Simulation::PlaceFoundLimbs()
+bool Simulation::PlaceFoundLimbs(Sought sought)
 {
-    const auto hasLazyLimbs = [](const PhysicsBody* body)
-    { return std::ranges::any_of(body->shapes, &PhysicsShape::isLazy); };
+    const auto isMissed = [&](const PhysicsShape* shape)
+    {
+        return shape->isLazy && sought.layers.Contains(shape->role.layer) &&
+               (sought.triggers || !shape->role.isTrigger);
+    };
+    const auto hasLazyLimbs = [&](const PhysicsBody* body) { return std::ranges::any_of(body->shapes, isMissed); };
     bool hasPlaced = false;
     for (LimbGroup* group : _foundGroups)
     {
@@ -322,19 +326,19 @@ void Simulation::TestSolids(btBroadphasePair& pair, const PhysicsShape& first, c
         _closePairs.push_back({&first, &second, manifold});
 }
 
-std::span<PhysicsShape* const> Simulation::Near(const Convex& convex, float margin)
+std::span<PhysicsShape* const> Simulation::Near(const Convex& convex, float margin, Sought sought)
 {
     btVector3 min;
     btVector3 max;
     convex.GetBounds(min, max);
     btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
     volume.Expand({margin, margin, margin});
-    return Search(
-        [&](Gatherer& gatherer)
-        {
-            for (const btDbvt& tree : broadphase.m_sets)
-                tree.collideTV(tree.m_root, volume, gatherer);
-        });
+    return Search(sought,
+                  [&](Gatherer& gatherer)
+                  {
+                      for (const btDbvt& tree : broadphase.m_sets)
+                          tree.collideTV(tree.m_root, volume, gatherer);
+                  });
 }
 
 std::span<PhysicsShape* const> Simulation::Within(const btVector3& min, const btVector3& max)
@@ -346,25 +350,25 @@ std::span<PhysicsShape* const> Simulation::Within(const btVector3& min, const bt
     return _found;
 }
 
-std::span<PhysicsShape* const> Simulation::Along(Vector3 from, Vector3 to)
+std::span<PhysicsShape* const> Simulation::Along(Vector3 from, Vector3 to, Sought sought)
 {
-    return Search(
-        [&](Gatherer& gatherer)
-        {
-            for (const btDbvt& tree : broadphase.m_sets)
-                btDbvt::rayTest(tree.m_root, ToBullet(from), ToBullet(to), gatherer);
-        });
+    return Search(sought,
+                  [&](Gatherer& gatherer)
+                  {
+                      for (const btDbvt& tree : broadphase.m_sets)
+                          btDbvt::rayTest(tree.m_root, ToBullet(from), ToBullet(to), gatherer);
+                  });
 }
 
 template <class Visit>
-std::span<PhysicsShape* const> Simulation::Search(const Visit& visit)
+std::span<PhysicsShape* const> Simulation::Search(Sought sought, const Visit& visit)
 {
     // A group's box stands for limbs left out: once they are back, the second search finds them.
     for (int round = 0;; ++round)
     {
         Gatherer gatherer(*this);
         visit(gatherer);
-        if (round > 0 || !PlaceFoundLimbs())
+        if (round > 0 || !PlaceFoundLimbs(sought))
             return gatherer.OldestFirst();
     }
 }

@@ -18,6 +18,13 @@ public:
     }
 };
 
+/// What a search looks for. The limbs of a group that it could not find may stay out of the broad phase.
+struct Sought
+{
+    LayerMask layers = LayerMask::All();
+    bool triggers = true;
+};
+
 /// What a Bullet world is made from, which must exist before it does.
 struct SimulationParts
 {
@@ -57,8 +64,8 @@ public:
     void SubStep(float seconds, ContactTracker& tracker);
 
     /// The shapes whose bounds meet a convex or a line; good until the next search.
-    std::span<PhysicsShape* const> Near(const Convex& convex, float margin = 0);
-    std::span<PhysicsShape* const> Along(Vector3 from, Vector3 to);
+    std::span<PhysicsShape* const> Near(const Convex& convex, float margin = 0, Sought sought = {});
+    std::span<PhysicsShape* const> Along(Vector3 from, Vector3 to, Sought sought = {});
     /// The shapes whose bounds meet a box, in no particular order, and the boxes of groups in `FoundGroups`.
     std::span<PhysicsShape* const> Within(const btVector3& min, const btVector3& max);
     std::span<LimbGroup* const> FoundGroups() const { return _foundGroups; }
@@ -78,10 +85,10 @@ private:
     void* removeOverlappingPair(btBroadphaseProxy* first, btBroadphaseProxy* second, btDispatcher* dispatcher) override;
     void removeOverlappingPairsContainingProxy(btBroadphaseProxy* /*proxy*/, btDispatcher* /*dispatcher*/) override {}
     /// Puts back the limbs of the groups that the last search found, and tells whether there were any.
-    bool PlaceFoundLimbs();
+    bool PlaceFoundLimbs(Sought sought);
     /// The shapes that the visit of the broad phase's trees finds, oldest first.
     template <class Visit>
-    std::span<PhysicsShape* const> Search(const Visit& visit);
+    std::span<PhysicsShape* const> Search(Sought sought, const Visit& visit);
     void performDiscreteCollisionDetection() override;
     void TestTrigger(btBroadphasePair& pair, const PhysicsShape& first, const PhysicsShape& second);
     void TestSolids(btBroadphasePair& pair, const PhysicsShape& first, const PhysicsShape& second);
