@@ -259,6 +259,7 @@ TEST_F(PhysicsTest, HitBoxesThatMovedUnseenAreFoundByRaysTriggersAndBodies)
 {
     LoadOnFloor(R"(
 - {name: Walker, template: Rigs/Ragdoll, layer: Enemy, rotation: [0, 90, 0]}
+- {name: Guard, template: Rigs/Ragdoll, position: [0, 5, 20], rotation: [0, 90, 0]}
 - {name: Gate, position: [10, 1, 0], BoxCollider: {size: [0.5, 4, 4], isTrigger: true}, ContactLog: {}}
 - {name: Dart, position: [-30, 1, 0], Rigidbody: {useGravity: false}, SphereCollider: {radius: 0.1}, ContactLog: {}}
 - {name: Arrow, layer: Projectile, position: [-30, 1.4, 0], Rigidbody: {useGravity: false},
@@ -306,6 +307,18 @@ TEST_F(PhysicsTest, HitBoxesThatMovedUnseenAreFoundByRaysTriggersAndBodies)
     world.RunSeconds(1.5f);
     EXPECT_NE(Heard("Arrow").text.find("hit "), std::string::npos) << "a limb that changed its layer while out";
     EXPECT_LT(Place("Arrow").Position().x, 0);
+
+    // Up in the air, nothing but the other is near either. Limbs that are out do not see each other in the broad
+    // phase; the boxes of their characters do.
+    GameObject& guard = world.Find("Guard");
+    for (Collider* collider : guard.GetComponentsInChildren<Collider>())
+        collider->SetTrigger(true);
+    GameObject& guardHead = *guard.FindDescendant("HeadMuscle");
+    const ContactLog& guardHeard = guardHead.AddComponent<ContactLog>();
+    world.RunFrames(5);
+    walker.SetPosition(guard.GetTransform().Position());
+    world.RunFrames(2);
+    EXPECT_NE(guardHeard.text.find("enter HeadMuscle"), std::string::npos) << "two characters: " << guardHeard.text;
 }
 
 } // namespace

@@ -52,7 +52,7 @@ struct PhysicsShape
     uint64_t movedFor = 0; ///< The last contact search that it moved ahead of.
     /// A limb that nothing could meet is left out of the broad phase, and not kept up with its transform.
     bool isLazy = false;
-    float reach = 0; ///< From its transform's origin to the farthest corner of its bounds, when it was last placed.
+    float reach = 0; ///< From its transform's origin to its farthest point, when it was last placed.
     ActiveList<PhysicsShape>::Entry staleEntry;
 };
 

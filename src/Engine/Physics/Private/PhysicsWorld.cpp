@@ -350,13 +350,8 @@ void PhysicsWorld::RefreshShape(PhysicsShape& shape)
     else
     {
         _simulation.Place(shape);
-        btVector3 min;
-        btVector3 max;
-        shape.convex.GetBounds(min, max);
-        const btVector3 center = Position(shape);
-        btVector3 farthest = (max - center).absolute();
-        farthest.setMax((min - center).absolute());
-        shape.reach = farthest.length();
+        // However the limb turns, it stays within this of its transform's origin.
+        shape.reach = (shape.convex.pose.getOrigin() - Position(shape)).length() + shape.convex.Radius();
         if (LimbGroup* group = role.body != nullptr ? role.body->group : nullptr)
             _movedGroups.Add(*group, group->movedEntry);
     }
