@@ -58,7 +58,7 @@ private:
     {
         bool pushed = false;
         _isGrounded = false;
-        for (const PhysicsShape* other : simulation.Near(_capsule, TouchingGap))
+        for (const PhysicsShape* other : simulation.Near(_capsule, TouchingGap, {.triggers = false}))
         {
             if (other->role.isTrigger || _shape.Ignores(*other) ||
                 IsPartOf(&other->collider.GetGameObject(), _shape.collider.GetGameObject()))

@@ -22,7 +22,8 @@ void Overlap(const ColliderGeometry& geometry, LayerMask mask, std::vector<Colli
     if (!Convex::IsUsable(geometry))
         return;
     const Convex probe(geometry);
-    for (const PhysicsShape* shape : GetSystem<PhysicsWorld>().Refresh().Near(probe))
+    for (const PhysicsShape* shape :
+         GetSystem<PhysicsWorld>().Refresh().Near(probe, 0, {mask, triggers == Triggers::Hit}))
     {
         if (IsSought(*shape, mask, triggers) && probe.Overlaps(shape->convex))
             found.push_back(&shape->collider);
@@ -41,7 +42,8 @@ std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDi
 
     float reach = std::min(maxDistance, LongestRay);
     std::optional<RaycastHit> nearest;
-    for (const PhysicsShape* shape : GetSystem<PhysicsWorld>().Refresh().Along(origin, origin + direction * reach))
+    for (const PhysicsShape* shape : GetSystem<PhysicsWorld>().Refresh().Along(origin, origin + direction * reach,
+                                                                               {mask, triggers == Triggers::Hit}))
     {
         auto hit = IsSought(*shape, mask, triggers) ? shape->convex.Raycast(origin, direction) : std::nullopt;
         if (!hit || hit->distance > reach)

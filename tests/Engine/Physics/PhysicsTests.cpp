@@ -3,6 +3,7 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Joint.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Ragdoll/Puppet.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,74 @@ TEST_F(PhysicsTest, ACharacterLandsSlidesAlongWallsAndEntersTriggers)
     EXPECT_LT(glm::distance(Place("Walker").Position(), Vector3(2.4f, 0, 6)), 0.02f);
     EXPECT_TRUE(hits.starts_with("Floor") && hits.ends_with("Wall")) << hits;
     EXPECT_EQ(Heard("Zone").text, "enter Walker;");
+}
+
+// Hit boxes that nothing could meet are kept out of the broad phase; each way of meeting one must bring it back in
+// time.
+TEST_F(PhysicsTest, HitBoxesThatMovedUnseenAreFoundByRaysTriggersAndBodies)
+{
+    LoadOnFloor(R"(
+- {name: Walker, template: Rigs/Ragdoll, layer: Enemy, rotation: [0, 90, 0]}
+- {name: Guard, template: Rigs/Ragdoll, position: [0, 5, 20], rotation: [0, 90, 0]}
+- {name: Gate, position: [10, 1, 0], BoxCollider: {size: [0.5, 4, 4], isTrigger: true}, ContactLog: {}}
+- {name: Dart, position: [-30, 1, 0], Rigidbody: {useGravity: false}, SphereCollider: {radius: 0.1}, ContactLog: {}}
+- {name: Arrow, layer: Projectile, position: [-30, 1.4, 0], Rigidbody: {useGravity: false},
+   SphereCollider: {radius: 0.1}, ContactLog: {}}
+)");
+    world.RunFrames(5);
+    Transform& walker = Place("Walker");
+    const LayerMask enemy = LayerMask::Of(NameToLayer("Enemy"));
+
+    walker.SetPosition({-5, 0, 0});
+    const Vector3 head = Place("HeadMuscle").Position();
+    const auto hit = Physics::Raycast(head + Axis3::Up * 3.0f, -Axis3::Up, 3, enemy);
+    ASSERT_TRUE(hit) << "a ray right after a jump of the whole character";
+    EXPECT_EQ(hit->collider->GetGameObject().Name(), "HeadMuscle");
+    std::vector<Collider*> found;
+    Physics::OverlapSphere(Place("LeftFootMuscle").Position() + Vector3(0, 0, 8), 0.05f, enemy, found);
+    EXPECT_TRUE(found.empty());
+    Physics::OverlapSphere(Place("LeftFootMuscle").Position(), 0.05f, enemy, found);
+    EXPECT_FALSE(found.empty()) << "an overlap right after the jump";
+
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        walker.SetPosition(walker.Position() + Axis3::Right * 0.1f);
+        world.RunFrames(1);
+    }
+    EXPECT_NE(Heard("Gate").text.find("Muscle"), std::string::npos) << "a walk into a trigger: " << Heard("Gate").text;
+
+    walker.SetPosition({0, 0, 0});
+    Body("Dart").SetVelocity({40, 0, 0});
+    world.RunSeconds(1.5f);
+    EXPECT_NE(Heard("Dart").text.find("hit "), std::string::npos) << "a fast body right after a jump";
+    EXPECT_LT(Place("Dart").Position().x, 0);
+
+    // Enemies let projectiles through, until these limbs change their layer while they are out.
+    Body("Arrow").SetVelocity({40, 0, 0});
+    world.RunSeconds(1);
+    EXPECT_GT(Place("Arrow").Position().x, 0) << "passes through";
+    Body("Arrow").SetVelocity({});
+    Place("Arrow").SetPosition({-30, 1.4f, 0});
+    world.RunFrames(1);
+    for (const Ref<Muscle>& muscle : world.Find<Puppet>("Puppet").Muscles())
+        muscle->GetGameObject().SetLayer(0);
+    world.RunFrames(1);
+    Body("Arrow").SetVelocity({40, 0, 0});
+    world.RunSeconds(1.5f);
+    EXPECT_NE(Heard("Arrow").text.find("hit "), std::string::npos) << "a limb that changed its layer while out";
+    EXPECT_LT(Place("Arrow").Position().x, 0);
+
+    // Up in the air, nothing but the other is near either. Limbs that are out do not see each other in the broad
+    // phase; the boxes of their characters do.
+    GameObject& guard = world.Find("Guard");
+    for (Collider* collider : guard.GetComponentsInChildren<Collider>())
+        collider->SetTrigger(true);
+    GameObject& guardHead = *guard.FindDescendant("HeadMuscle");
+    const ContactLog& guardHeard = guardHead.AddComponent<ContactLog>();
+    world.RunFrames(5);
+    walker.SetPosition(guard.GetTransform().Position());
+    world.RunFrames(2);
+    EXPECT_NE(guardHeard.text.find("enter HeadMuscle"), std::string::npos) << "two characters: " << guardHeard.text;
 }
 
 } // namespace

@@ -51,6 +51,8 @@ public:
     size_t Kind() const { return _shape.index(); }
     /// Half the size along each of its own axes.
     Vector3 Reach() const { return _halfExtents + _radius; }
+    /// How far its farthest point is from its centre.
+    float Radius() const { return glm::length(_halfExtents) + _radius; }
     void GetBounds(btVector3& min, btVector3& max) const { Shape().getAabb(pose, min, max); }
 
     bool Overlaps(const Convex& other) const;

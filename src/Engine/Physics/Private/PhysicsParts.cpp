@@ -51,6 +51,35 @@ bool PhysicsShape::Ignores(const PhysicsShape& other) const
            other.ignoredLayers.Contains(role.layer);
 }
 
+bool PhysicsShape::CanMeet(const PhysicsShape& other) const
+{
+    if (Ignores(other))
+        return false;
+    if (role.isTrigger || other.role.isTrigger)
+        return role.entersTriggers || other.role.entersTriggers;
+    return role.isSimulated || other.role.isSimulated;
+}
+
+bool LimbGroup::CanMeet(const PhysicsShape& other) const
+{
+    return std::ranges::any_of(bodies,
+                               [&](const PhysicsBody* body)
+                               {
+                                   return std::ranges::any_of(body->shapes, [&](const PhysicsShape* shape)
+                                                              { return shape->CanMeet(other); });
+                               });
+}
+
+bool LimbGroup::CanMeet(const LimbGroup& other) const
+{
+    return std::ranges::any_of(bodies,
+                               [&](const PhysicsBody* body)
+                               {
+                                   return std::ranges::any_of(body->shapes, [&](const PhysicsShape* shape)
+                                                              { return other.CanMeet(*shape); });
+                               });
+}
+
 PhysicsBody::PhysicsBody(Rigidbody& rigidbody) : owner(rigidbody)
 {
     rigid.setFlags(0); // no gyroscopic forces: they make thin, fast-spinning bodies wobble

@@ -9,6 +9,8 @@
 namespace Engine
 {
 
+struct LimbGroup;
+
 /// Each collider has a place of its own in the broad phase, which is what lets the colliders of one body differ in
 /// layer, material and trigger flag.
 struct PhysicsShape
@@ -35,6 +37,8 @@ struct PhysicsShape
     /// The speed with which a shape that is not simulated meets others.
     void SetShove(Vector3 velocity);
     bool Ignores(const PhysicsShape& other) const;
+    /// Whether the broad phase would pair the two.
+    bool CanMeet(const PhysicsShape& other) const;
 
     Collider& collider;
     Convex convex;
@@ -46,6 +50,9 @@ struct PhysicsShape
     btBroadphaseProxy* proxy = nullptr;
     uint64_t id = 0;       ///< Rises with each collider that is enabled.
     uint64_t movedFor = 0; ///< The last contact search that it moved ahead of.
+    /// A limb that nothing could meet is left out of the broad phase, and not kept up with its transform.
+    bool isLazy = false;
+    float reach = 0; ///< From its transform's origin to its farthest point, when it was last placed.
     ActiveList<PhysicsShape>::Entry staleEntry;
 };
 
@@ -72,12 +79,31 @@ struct PhysicsBody
     Vector3 torque;
     Vector3 kinematicMove;
     const GameObject* limbOf = nullptr;
+    LimbGroup* group = nullptr; ///< The limbs of one character.
+    bool isLazy = false;        ///< All its shapes are.
     const PhysicsBody* jointedTo = nullptr;
     bool followsTransform = true; ///< False for a limb, once it is simulated.
     bool hasMoved = false;        ///< Since its transform was written.
     ActiveList<PhysicsBody>::Entry staleEntry;
     ActiveList<PhysicsBody>::Entry simulatedEntry;
     ActiveList<PhysicsBody>::Entry shovingEntry;
+};
+
+/// The limbs of a character. While all are kinematic, one coarse box of them in the broad phase tells whether anything
+/// that could meet one of them is near; those of its limbs that nothing is near are left out.
+struct LimbGroup
+{
+    /// Whether the broad phase would pair one of its limbs with that.
+    bool CanMeet(const PhysicsShape& other) const;
+    bool CanMeet(const LimbGroup& other) const;
+
+    const GameObject* character = nullptr;
+    std::vector<PhysicsBody*> bodies;
+    btCollisionObject box; ///< What Bullet sees of its box: static, so that it joins no island.
+    btBroadphaseProxy* proxy = nullptr;
+    int pairs = 0;                           ///< Of its box in the broad phase.
+    ActiveList<LimbGroup>::Entry movedEntry; ///< Its box has yet to be placed again.
+    ActiveList<LimbGroup>::Entry dirtyEntry; ///< It or something near it has moved since its limbs were last weighed.
 };
 
 struct PhysicsLink

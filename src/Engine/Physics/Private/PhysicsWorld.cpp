@@ -12,12 +12,37 @@ namespace
 
 constexpr int MostSubSteps = 32;
 constexpr float ShortestStep = 1e-6f;
+// How near something that could meet a resting limb may come before the limb takes its place in the broad phase, and
+// how far it must be before it leaves again. Both are well beyond the margins of the broad phase.
+constexpr float WakingGap = 0.25f;
+constexpr float RestingGap = 0.5f;
+
+bool Meet(const btVector3& min, const btVector3& max, const btVector3& otherMin, const btVector3& otherMax)
+{
+    return TestAabbAgainstAabb2(min, max, otherMin, otherMax);
+}
+
+btVector3 Position(const PhysicsShape& shape)
+{
+    return ToBullet(shape.collider.GetTransform().Position());
+}
 
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : _matrix(GetSystem<ContentLibrary>().Load<LayerMatrix>("Physics/Layers"))
 {
+    _simulation.placeLimbs = [this](LimbGroup& group)
+    {
+        WakeAll(group);
+        Refresh();
+    };
     Application::Current().On(Phase::Physics).Subscribe(this, &PhysicsWorld::Step);
+}
+
+PhysicsWorld::~PhysicsWorld()
+{
+    for (const std::unique_ptr<LimbGroup>& group : _groups)
+        _simulation.RemoveGroup(*group);
 }
 
 void PhysicsWorld::Add(Collider& collider)
@@ -26,13 +51,21 @@ void PhysicsWorld::Add(Collider& collider)
     PhysicsShape& shape = *collider._shape;
     shape.id = ++_lastShapeId;
     collider.Changed();
-    collider.GetTransform().OnPlacementChanged.Subscribe(&collider,
-                                                         [this, &shape]
-                                                         {
-                                                             if (_beingWritten == nullptr ||
-                                                                 _beingWritten != shape.role.body)
-                                                                 MarkStale(shape);
-                                                         });
+    collider.GetTransform().OnPlacementChanged.Subscribe(
+        &collider,
+        [this, &shape]
+        {
+            if (shape.isLazy)
+            {
+                LimbGroup& group = *shape.role.body->group;
+                _movedGroups.Add(group, group.movedEntry);
+                if (shape.collider.GetGameObject().Layer() != shape.role.layer)
+                    Wake(shape);
+                return;
+            }
+            if (_beingWritten == nullptr || _beingWritten != shape.role.body)
+                MarkStale(shape);
+        });
 }
 
 void PhysicsWorld::Remove(Collider& collider)
@@ -52,7 +85,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody)
     rigidbody.GetTransform().OnPlacementChanged.Subscribe(&rigidbody,
                                                           [this, &body]
                                                           {
-                                                              if (_beingWritten != &body)
+                                                              if (!body.isLazy && _beingWritten != &body)
                                                                   _staleBodies.Add(body, body.staleEntry);
                                                           });
 }
@@ -61,8 +94,10 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody)
 {
     PhysicsBody& body = rigidbody.Body();
     rigidbody.GetTransform().OnPlacementChanged.Unsubscribe(&rigidbody);
+    LeaveGroup(body);
     while (!body.shapes.empty())
     {
+        body.shapes.back()->isLazy = false;
         MarkStale(*body.shapes.back());
         SetRole(*body.shapes.back(), {});
     }
@@ -118,19 +153,170 @@ void PhysicsWorld::Untie(Joint& joint)
     joint.RequireComponent<Rigidbody>().Body().jointedTo = nullptr;
 }
 
+void PhysicsWorld::JoinGroup(PhysicsBody& body)
+{
+    auto found = std::ranges::find(_groups, body.limbOf, &LimbGroup::character);
+    if (found == _groups.end())
+    {
+        _groups.push_back(std::make_unique<LimbGroup>());
+        _groups.back()->character = body.limbOf;
+        found = _groups.end() - 1;
+    }
+    body.group = found->get();
+    body.group->bodies.push_back(&body);
+    Regroup(*body.group);
+}
+
+void PhysicsWorld::LeaveGroup(PhysicsBody& body)
+{
+    LimbGroup* group = std::exchange(body.group, nullptr);
+    body.isLazy = false;
+    if (group == nullptr)
+        return;
+    std::erase(group->bodies, &body);
+    Regroup(*group);
+    if (group->bodies.empty())
+        std::erase_if(_groups, [&](const std::unique_ptr<LimbGroup>& each) { return each.get() == group; });
+}
+
+void PhysicsWorld::Regroup(LimbGroup& group)
+{
+    // Pairs are filtered when they are made, so a box whose limbs changed is made again.
+    _simulation.RemoveGroup(group);
+    _movedGroups.Add(group, group.movedEntry);
+}
+
+void PhysicsWorld::Wake(PhysicsShape& shape)
+{
+    shape.isLazy = false;
+    MarkStale(shape);
+    PhysicsBody& body = *shape.role.body;
+    if (std::exchange(body.isLazy, false))
+        _staleBodies.Add(body, body.staleEntry);
+}
+
+void PhysicsWorld::Rest(PhysicsShape& shape)
+{
+    _simulation.RemoveShape(shape);
+    shape.isLazy = true;
+    PhysicsBody& body = *shape.role.body;
+    body.isLazy = std::ranges::all_of(body.shapes, &PhysicsShape::isLazy);
+}
+
+void PhysicsWorld::WakeAll(LimbGroup& group)
+{
+    for (PhysicsBody* body : group.bodies)
+    {
+        for (PhysicsShape* shape : body->shapes)
+        {
+            if (shape->isLazy)
+                Wake(*shape);
+        }
+    }
+}
+
+void PhysicsWorld::PlaceGroup(LimbGroup& group)
+{
+    group.movedEntry.Leave();
+    const auto isSimulated = [](const PhysicsBody* body)
+    { return std::ranges::any_of(body->shapes, [](const PhysicsShape* shape) { return shape->role.isSimulated; }); };
+    if (group.bodies.empty() || std::ranges::any_of(group.bodies, isSimulated))
+    {
+        // A simulated limb moves itself, and only a kinematic one can rest.
+        _simulation.RemoveGroup(group);
+        group.dirtyEntry.Leave();
+        return WakeAll(group);
+    }
+    bool isEmpty = true;
+    btVector3 min;
+    btVector3 max;
+    for (const PhysicsBody* body : group.bodies)
+    {
+        for (const PhysicsShape* shape : body->shapes)
+        {
+            const btVector3 center = Position(*shape);
+            const btVector3 reach(shape->reach, shape->reach, shape->reach);
+            if (std::exchange(isEmpty, false))
+            {
+                min = center - reach;
+                max = center + reach;
+            }
+            min.setMin(center - reach);
+            max.setMax(center + reach);
+        }
+    }
+    const btVector3 gap(RestingGap, RestingGap, RestingGap);
+    _simulation.PlaceGroup(group, min - gap, max + gap);
+    _simulation.DirtyGroups().Add(group, group.dirtyEntry);
+}
+
+void PhysicsWorld::WeighLimbs(LimbGroup& group)
+{
+    group.dirtyEntry.Leave();
+    if (group.proxy == nullptr)
+        return;
+    if (group.pairs == 0)
+    {
+        for (PhysicsBody* body : group.bodies)
+        {
+            for (PhysicsShape* shape : body->shapes)
+            {
+                if (!shape->isLazy)
+                    Rest(*shape);
+            }
+        }
+        return;
+    }
+
+    const std::span<PhysicsShape* const> nearby = _simulation.Within(group.proxy->m_aabbMin, group.proxy->m_aabbMax);
+    // Limbs left out do not see each other in the broad phase.
+    for (LimbGroup* other : _simulation.FoundGroups())
+    {
+        if (other != &group && group.CanMeet(*other))
+        {
+            WakeAll(*other);
+            return WakeAll(group);
+        }
+    }
+    for (PhysicsBody* body : group.bodies)
+    {
+        for (PhysicsShape* shape : body->shapes)
+        {
+            const float gap = shape->reach + (shape->isLazy ? WakingGap : RestingGap);
+            const btVector3 center = Position(*shape);
+            const btVector3 reach(gap, gap, gap);
+            const bool isNeeded = std::ranges::any_of(nearby,
+                                                      [&](const PhysicsShape* other)
+                                                      {
+                                                          return shape->CanMeet(*other) &&
+                                                                 Meet(center - reach, center + reach,
+                                                                      other->proxy->m_aabbMin, other->proxy->m_aabbMax);
+                                                      });
+            if (isNeeded && shape->isLazy)
+                Wake(*shape);
+            else if (!isNeeded && !shape->isLazy)
+                Rest(*shape);
+        }
+    }
+}
+
 Simulation& PhysicsWorld::Refresh()
 {
     // Putting a limb back where it belongs makes what hangs below it stale again.
-    while (_staleShapes.Count() + _staleBodies.Count() > 0)
+    while (_staleShapes.Count() + _staleBodies.Count() + _movedGroups.Count() > 0)
     {
         _staleShapes.ForEach([this](PhysicsShape& shape) { RefreshShape(shape); });
         _staleBodies.ForEach([this](PhysicsBody& body) { RefreshBody(body); });
+        _movedGroups.ForEach([this](LimbGroup& group) { PlaceGroup(group); });
     }
     return _simulation;
 }
 
 void PhysicsWorld::RefreshShape(PhysicsShape& shape)
 {
+    shape.staleEntry.Leave();
+    if (shape.isLazy)
+        Wake(shape);
     shape.staleEntry.Leave();
     const Collider& collider = shape.collider;
     const ColliderGeometry geometry = collider.Geometry();
@@ -162,13 +348,24 @@ void PhysicsWorld::RefreshShape(PhysicsShape& shape)
         _staleBodies.Add(*role.body, role.body->staleEntry);
     }
     else
+    {
         _simulation.Place(shape);
+        // However the limb turns, it stays within this of its transform's origin.
+        shape.reach = (shape.convex.pose.getOrigin() - Position(shape)).length() + shape.convex.Radius();
+        if (LimbGroup* group = role.body != nullptr ? role.body->group : nullptr)
+            _movedGroups.Add(*group, group->movedEntry);
+    }
 }
 
 void PhysicsWorld::SetRole(PhysicsShape& shape, const PhysicsShape::Role& role)
 {
     if (shape.role == role)
         return;
+    for (const PhysicsBody* body : {shape.role.body, role.body})
+    {
+        if (body != nullptr && body->group != nullptr)
+            Regroup(*body->group);
+    }
     _contacts.WakeNeighbours(shape);
     _simulation.RemoveShape(shape);
     if (PhysicsBody* previous = shape.role.body; previous != role.body)
@@ -188,7 +385,15 @@ void PhysicsWorld::SetRole(PhysicsShape& shape, const PhysicsShape::Role& role)
 
 void PhysicsWorld::RefreshBody(PhysicsBody& body)
 {
+    // A change to the body itself brings its shapes back.
+    if (body.isLazy)
+    {
+        for (PhysicsShape* shape : body.shapes)
+            Wake(*shape);
+    }
     body.staleEntry.Leave();
+    if (body.limbOf != nullptr && body.group == nullptr)
+        JoinGroup(body);
     const bool simulated = !body.owner.IsKinematic();
     if (!body.followsTransform)
         WriteTransform(body);
@@ -254,6 +459,8 @@ void PhysicsWorld::Step()
 
     for (int left = MostSubSteps; remaining > 0; --left)
     {
+        Refresh();
+        _simulation.DirtyGroups().ForEach([this](LimbGroup& group) { WeighLimbs(group); });
         Refresh();
         if (_jointsAreStale)
             _joints.ForEach([this](Joint& joint) { RefreshJoint(joint); });

@@ -12,6 +12,7 @@ class PhysicsWorld : public Object
 {
 public:
     PhysicsWorld();
+    ~PhysicsWorld() override;
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
@@ -40,6 +41,15 @@ private:
     void WriteTransforms();
     void WriteTransform(PhysicsBody& body);
 
+    void JoinGroup(PhysicsBody& body);
+    void LeaveGroup(PhysicsBody& body);
+    void Regroup(LimbGroup& group);
+    void PlaceGroup(LimbGroup& group);
+    void WeighLimbs(LimbGroup& group);
+    void Wake(PhysicsShape& shape);
+    void Rest(PhysicsShape& shape);
+    void WakeAll(LimbGroup& group);
+
     void RefreshShape(PhysicsShape& shape);
     void RefreshBody(PhysicsBody& body);
     void RefreshJoint(Joint& joint);
@@ -55,6 +65,8 @@ private:
     ActiveList<PhysicsBody> _simulatedBodies;
     ActiveList<PhysicsBody> _shovingBodies;
     ActiveList<Joint> _joints;
+    ActiveList<LimbGroup> _movedGroups;
+    std::vector<std::unique_ptr<LimbGroup>> _groups; // in the order they were made
     const PhysicsBody* _beingWritten = nullptr;
     uint64_t _lastShapeId = 0;
     bool _jointsAreStale = false;

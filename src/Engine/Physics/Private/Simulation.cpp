@@ -9,6 +9,8 @@ namespace
 {
 
 constexpr float SlowestBounce = 1;
+// Set in the filter mask of the proxy of a group's box, where a shape has 0.
+constexpr int GroupProxy = 1;
 
 /// What a trigger pair remembers between searches. Bullet starts each pair at 0.
 enum TriggerState
@@ -61,12 +63,20 @@ bool AreJointed(const PhysicsBody* first, const PhysicsBody* second)
 class Simulation::Gatherer final : public btDbvt::ICollide
 {
 public:
-    explicit Gatherer(Simulation& simulation) : _simulation(simulation) { _simulation._found.clear(); }
+    explicit Gatherer(Simulation& simulation) : _simulation(simulation)
+    {
+        _simulation._found.clear();
+        _simulation._foundGroups.clear();
+    }
 
     using ICollide::Process;
     void Process(const btDbvtNode* leaf) override
     {
-        _simulation._found.push_back(&_simulation.ShapeOf(*static_cast<const btBroadphaseProxy*>(leaf->data)));
+        const auto& proxy = *static_cast<const btBroadphaseProxy*>(leaf->data);
+        if (LimbGroup* group = GroupOf(proxy))
+            _simulation._foundGroups.push_back(group);
+        else
+            _simulation._found.push_back(&_simulation.ShapeOf(proxy));
     }
 
     std::span<PhysicsShape* const> OldestFirst()
@@ -84,6 +94,7 @@ Simulation::Simulation() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &so
     // Bodies have no Bullet shape to derive a threshold from.
     dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
+    broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(this);
     // Overlaps are undone by moving bodies, never by speeding them up.
     getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     getSolverInfo().m_restitutionVelocityThreshold = SlowestBounce;
@@ -91,6 +102,7 @@ Simulation::Simulation() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &so
 
 Simulation::~Simulation()
 {
+    broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(nullptr);
     m_collisionObjects.clear();
 }
 
@@ -144,6 +156,78 @@ void Simulation::RemoveShape(PhysicsShape& shape)
     broadphase.destroyProxy(std::exchange(shape.proxy, nullptr), &dispatcher);
 }
 
+LimbGroup* Simulation::GroupOf(const btBroadphaseProxy& proxy)
+{
+    return proxy.m_collisionFilterMask == GroupProxy
+               ? static_cast<LimbGroup*>(static_cast<btCollisionObject*>(proxy.m_clientObject)->getUserPointer())
+               : nullptr;
+}
+
+void Simulation::PlaceGroup(LimbGroup& group, const btVector3& min, const btVector3& max)
+{
+    if (group.proxy != nullptr)
+    {
+        broadphase.setVelocityPrediction(0);
+        broadphase.setAabb(group.proxy, min, max, &dispatcher);
+        return;
+    }
+    group.box.setUserPointer(&group);
+    group.proxy = broadphase.createProxy(min, max, BOX_SHAPE_PROXYTYPE, &group.box, 0, GroupProxy, &dispatcher);
+}
+
+void Simulation::RemoveGroup(LimbGroup& group)
+{
+    if (group.proxy != nullptr)
+        broadphase.destroyProxy(std::exchange(group.proxy, nullptr), &dispatcher);
+}
+
+btBroadphasePair* Simulation::addOverlappingPair(btBroadphaseProxy* first, btBroadphaseProxy* second)
+{
+    for (const btBroadphaseProxy* proxy : {first, second})
+    {
+        if (LimbGroup* group = GroupOf(*proxy))
+        {
+            ++group->pairs;
+            _dirtyGroups.Add(*group, group->dirtyEntry);
+        }
+    }
+    return nullptr;
+}
+
+void* Simulation::removeOverlappingPair(btBroadphaseProxy* first, btBroadphaseProxy* second,
+                                        btDispatcher* /*dispatcher*/)
+{
+    for (const btBroadphaseProxy* proxy : {first, second})
+    {
+        if (LimbGroup* group = GroupOf(*proxy))
+        {
+            --group->pairs;
+            _dirtyGroups.Add(*group, group->dirtyEntry);
+        }
+    }
+    return nullptr;
+}
+
+bool Simulation::PlaceFoundLimbs(Sought sought)
+{
+    const auto isMissed = [&](const PhysicsShape* shape)
+    {
+        return shape->isLazy && sought.layers.Contains(shape->role.layer) &&
+               (sought.triggers || !shape->role.isTrigger);
+    };
+    const auto hasLazyLimbs = [&](const PhysicsBody* body) { return std::ranges::any_of(body->shapes, isMissed); };
+    bool hasPlaced = false;
+    for (LimbGroup* group : _foundGroups)
+    {
+        if (std::ranges::any_of(group->bodies, hasLazyLimbs))
+        {
+            placeLimbs(*group);
+            hasPlaced = true;
+        }
+    }
+    return hasPlaced;
+}
+
 void Simulation::SubStep(float seconds, ContactTracker& tracker)
 {
     // A shorter step leaves less to solve, so a split step costs little more solving than a whole one.
@@ -165,13 +249,11 @@ void Simulation::SubStep(float seconds, ContactTracker& tracker)
 
 bool Simulation::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const
 {
-    const PhysicsShape& one = ShapeOf(*first);
-    const PhysicsShape& two = ShapeOf(*second);
-    if (one.Ignores(two))
-        return false;
-    if (one.role.isTrigger || two.role.isTrigger)
-        return one.role.entersTriggers || two.role.entersTriggers;
-    return one.role.isSimulated || two.role.isSimulated;
+    const LimbGroup* one = GroupOf(*first);
+    const LimbGroup* two = GroupOf(*second);
+    if (one != nullptr)
+        return two != nullptr ? one->CanMeet(*two) : one->CanMeet(ShapeOf(*second));
+    return two != nullptr ? two->CanMeet(ShapeOf(*first)) : ShapeOf(*first).CanMeet(ShapeOf(*second));
 }
 
 void Simulation::performDiscreteCollisionDetection()
@@ -182,6 +264,8 @@ void Simulation::performDiscreteCollisionDetection()
     for (int index = 0; index < pairs.size(); ++index)
     {
         btBroadphasePair& pair = pairs[index];
+        if (GroupOf(*pair.m_pProxy0) != nullptr || GroupOf(*pair.m_pProxy1) != nullptr)
+            continue;
         const PhysicsShape& first = ShapeOf(*pair.m_pProxy0);
         const PhysicsShape& second = ShapeOf(*pair.m_pProxy1);
         if (first.role.isTrigger || second.role.isTrigger)
@@ -242,25 +326,51 @@ void Simulation::TestSolids(btBroadphasePair& pair, const PhysicsShape& first, c
         _closePairs.push_back({&first, &second, manifold});
 }
 
-std::span<PhysicsShape* const> Simulation::Near(const Convex& convex, float margin)
+std::span<PhysicsShape* const> Simulation::Near(const Convex& convex, float margin, Sought sought)
 {
     btVector3 min;
     btVector3 max;
     convex.GetBounds(min, max);
     btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
     volume.Expand({margin, margin, margin});
-    Gatherer gatherer(*this);
-    for (const btDbvt& tree : broadphase.m_sets)
-        tree.collideTV(tree.m_root, volume, gatherer);
-    return gatherer.OldestFirst();
+    return Search(sought,
+                  [&](Gatherer& gatherer)
+                  {
+                      for (const btDbvt& tree : broadphase.m_sets)
+                          tree.collideTV(tree.m_root, volume, gatherer);
+                  });
 }
 
-std::span<PhysicsShape* const> Simulation::Along(Vector3 from, Vector3 to)
+std::span<PhysicsShape* const> Simulation::Within(const btVector3& min, const btVector3& max)
 {
     Gatherer gatherer(*this);
+    const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
     for (const btDbvt& tree : broadphase.m_sets)
-        btDbvt::rayTest(tree.m_root, ToBullet(from), ToBullet(to), gatherer);
-    return gatherer.OldestFirst();
+        tree.collideTVNoStackAlloc(tree.m_root, volume, _stack, gatherer);
+    return _found;
+}
+
+std::span<PhysicsShape* const> Simulation::Along(Vector3 from, Vector3 to, Sought sought)
+{
+    return Search(sought,
+                  [&](Gatherer& gatherer)
+                  {
+                      for (const btDbvt& tree : broadphase.m_sets)
+                          btDbvt::rayTest(tree.m_root, ToBullet(from), ToBullet(to), gatherer);
+                  });
+}
+
+template <class Visit>
+std::span<PhysicsShape* const> Simulation::Search(Sought sought, const Visit& visit)
+{
+    // A group's box stands for limbs left out: once they are back, the second search finds them.
+    for (int round = 0;; ++round)
+    {
+        Gatherer gatherer(*this);
+        visit(gatherer);
+        if (round > 0 || !PlaceFoundLimbs(sought))
+            return gatherer.OldestFirst();
+    }
 }
 
 } // namespace Engine
