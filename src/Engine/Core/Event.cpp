@@ -36,9 +36,9 @@ void EventBase::Remove(const Object& listener, MethodId method)
 void EventBase::Dispatch(void* arguments) const
 {
     // Nothing below touches `this`: a listener may destroy the event's owner.
-    const auto snapshot = _subscriptions;
-    if (!snapshot)
+    if (!_subscriptions || _subscriptions->empty())
         return;
+    const auto snapshot = _subscriptions;
     for (const Subscription& entry : *snapshot)
     {
         if (entry.listener.IsAlive())

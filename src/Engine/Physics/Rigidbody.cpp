@@ -224,4 +224,10 @@ void Rigidbody::SetLimbOf(const GameObject& character)
     Changed();
 }
 
+void Rigidbody::LimbsMoved()
+{
+    if (_body)
+        GetSystem<PhysicsWorld>().MoveLimbs(*_body);
+}
+
 } // namespace Engine

@@ -75,6 +75,8 @@ public:
     /// Makes this a limb of a character: it touches neither that object's body nor its other limbs and, while it is
     /// simulated, is not carried along by its parent.
     void SetLimbOf(const GameObject& character);
+    /// Tells that the puppet has moved the limbs of this one's character, which need not hear of it one by one.
+    void LimbsMoved();
 
 private:
     friend class PhysicsWorld;

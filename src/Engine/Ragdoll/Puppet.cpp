@@ -158,6 +158,8 @@ void Puppet::FollowBones(bool atOnce)
         limb.SetPosition(position);
         limb.SetRotation(rotation);
     }
+    if (!_muscles.empty())
+        _muscles.front()->GetRigidbody().LimbsMoved();
 }
 
 void Puppet::DriveBones()

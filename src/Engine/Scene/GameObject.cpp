@@ -141,8 +141,10 @@ void GameObject::JoinScene(Scene* scene)
 
 void GameObject::SetLayer(int layer)
 {
-    if (std::exchange(_layer, layer) != layer)
-        _transform.OnPlacementChanged.Invoke();
+    if (std::exchange(_layer, layer) == layer)
+        return;
+    _transform.OnPlacementChanged.Invoke();
+    _transform.OnLayerChanged.Invoke();
 }
 
 void GameObject::RefreshActivity()

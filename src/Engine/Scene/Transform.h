@@ -63,6 +63,8 @@ public:
     /// For systems that would otherwise poll: the world pose has changed since it was last read, or the object's layer
     /// has. A listener may only take note.
     Event<> OnPlacementChanged;
+    /// The object's layer has changed, which `OnPlacementChanged` tells too. A listener may only take note.
+    Event<> OnLayerChanged;
 
 private:
     friend GameObject;

@@ -321,4 +321,29 @@ TEST_F(PhysicsTest, HitBoxesThatMovedUnseenAreFoundByRaysTriggersAndBodies)
     EXPECT_NE(guardHeard.text.find("enter HeadMuscle"), std::string::npos) << "two characters: " << guardHeard.text;
 }
 
+// Limbs left out hear nothing of their own transforms: the moves of their character, and a pose that the puppet
+// follows, must still bring them back. Up in the air, none of them stays in.
+TEST_F(PhysicsTest, HitBoxesLeftOutAreFoundWhereverTheirCharacterOrTheirBonesTookThem)
+{
+    LoadOnFloor("- {name: Walker, template: Rigs/Ragdoll, layer: Enemy, position: [0, 5, 0], rotation: [0, 90, 0]}");
+    world.RunFrames(5);
+    const auto headIsHit = [&]
+    {
+        const Vector3 head = Place("HeadMuscle").Position();
+        const auto hit = Physics::Raycast(head + Axis3::Up * 3.0f, -Axis3::Up, 3, LayerMask::Of(NameToLayer("Enemy")));
+        return hit && hit->collider->GetGameObject().Name() == "HeadMuscle";
+    };
+
+    // A search far off catches up with the pose that the puppet last followed.
+    EXPECT_FALSE(Physics::Raycast({50, 50, 50}, -Axis3::Up, 1));
+    Place("Walker").SetPosition({0, 5, 6});
+    EXPECT_TRUE(headIsHit()) << "right after a jump of the whole character";
+    world.RunFrames(5);
+    Transform& hips = Place("Hips");
+    hips.SetPosition(hips.Position() + Vector3(0, 0, 4));
+    world.RunFrames(30);
+    ASSERT_GT(Place("HeadMuscle").Position().z, 9);
+    EXPECT_TRUE(headIsHit()) << "after its bones alone moved";
+}
+
 } // namespace

@@ -52,7 +52,8 @@ struct PhysicsShape
     uint64_t movedFor = 0; ///< The last contact search that it moved ahead of.
     /// A limb that nothing could meet is left out of the broad phase, and not kept up with its transform.
     bool isLazy = false;
-    float reach = 0; ///< From its transform's origin to its farthest point, when it was last placed.
+    bool isQuiet = false; ///< Lazy and deaf to its transform, whose moves its group hears of instead.
+    float reach = 0;      ///< From its transform's origin to its farthest point, when it was last placed.
     ActiveList<PhysicsShape>::Entry staleEntry;
 };
 
@@ -81,6 +82,7 @@ struct PhysicsBody
     const GameObject* limbOf = nullptr;
     LimbGroup* group = nullptr; ///< The limbs of one character.
     bool isLazy = false;        ///< All its shapes are.
+    bool isQuiet = false;       ///< Lazy and deaf to its transform, whose moves its group hears of instead.
     const PhysicsBody* jointedTo = nullptr;
     bool followsTransform = true; ///< False for a limb, once it is simulated.
     bool hasMoved = false;        ///< Since its transform was written.
@@ -91,13 +93,15 @@ struct PhysicsBody
 
 /// The limbs of a character. While all are kinematic, one coarse box of them in the broad phase tells whether anything
 /// that could meet one of them is near; those of its limbs that nothing is near are left out.
-struct LimbGroup
+struct LimbGroup : Object
 {
     /// Whether the broad phase would pair one of its limbs with that.
     bool CanMeet(const PhysicsShape& other) const;
     bool CanMeet(const LimbGroup& other) const;
 
     const GameObject* character = nullptr;
+    /// What its first limb hangs from. It hears the moves of this for those limbs that hang from it too.
+    const GameObject* parent = nullptr;
     std::vector<PhysicsBody*> bodies;
     btCollisionObject box; ///< What Bullet sees of its box: static, so that it joins no island.
     btBroadphaseProxy* proxy = nullptr;

@@ -51,8 +51,21 @@ void PhysicsWorld::Add(Collider& collider)
     PhysicsShape& shape = *collider._shape;
     shape.id = ++_lastShapeId;
     collider.Changed();
-    collider.GetTransform().OnPlacementChanged.Subscribe(
-        &collider,
+    Listen(shape);
+    // A quiet limb hears nothing of its transform, yet a new layer may let it meet what is near.
+    collider.GetTransform().OnLayerChanged.Subscribe(&collider,
+                                                     [this, &shape]
+                                                     {
+                                                         if (shape.isLazy &&
+                                                             shape.collider.GetGameObject().Layer() != shape.role.layer)
+                                                             Wake(shape);
+                                                     });
+}
+
+void PhysicsWorld::Listen(PhysicsShape& shape)
+{
+    shape.collider.GetTransform().OnPlacementChanged.Subscribe(
+        &shape.collider,
         [this, &shape]
         {
             if (shape.isLazy)
@@ -71,6 +84,7 @@ void PhysicsWorld::Add(Collider& collider)
 void PhysicsWorld::Remove(Collider& collider)
 {
     collider.GetTransform().OnPlacementChanged.Unsubscribe(&collider);
+    collider.GetTransform().OnLayerChanged.Unsubscribe(&collider);
     SetRole(*collider._shape, {});
     collider._shape.reset();
 }
@@ -82,19 +96,24 @@ void PhysicsWorld::Add(Rigidbody& rigidbody)
     _jointsAreStale = true;
     for (Collider* collider : rigidbody.GetGameObject().GetComponentsInChildren<Collider>())
         collider->Changed();
-    rigidbody.GetTransform().OnPlacementChanged.Subscribe(&rigidbody,
-                                                          [this, &body]
-                                                          {
-                                                              if (!body.isLazy && _beingWritten != &body)
-                                                                  _staleBodies.Add(body, body.staleEntry);
-                                                          });
+    Listen(body);
+}
+
+void PhysicsWorld::Listen(PhysicsBody& body)
+{
+    body.owner.GetTransform().OnPlacementChanged.Subscribe(&body.owner,
+                                                           [this, &body]
+                                                           {
+                                                               if (!body.isLazy && _beingWritten != &body)
+                                                                   _staleBodies.Add(body, body.staleEntry);
+                                                           });
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody)
 {
     PhysicsBody& body = rigidbody.Body();
-    rigidbody.GetTransform().OnPlacementChanged.Unsubscribe(&rigidbody);
     LeaveGroup(body);
+    rigidbody.GetTransform().OnPlacementChanged.Unsubscribe(&rigidbody);
     while (!body.shapes.empty())
     {
         body.shapes.back()->isLazy = false;
@@ -125,6 +144,19 @@ void PhysicsWorld::Shove(PhysicsBody& body, Vector3 move)
 {
     body.kinematicMove += move;
     _shovingBodies.Add(body, body.shovingEntry);
+}
+
+void PhysicsWorld::MoveLimbs(PhysicsBody& body)
+{
+    LimbGroup* group = body.group;
+    if (group == nullptr && body.limbOf != nullptr)
+    {
+        // A limb that has left its group may still speak for the others.
+        const auto found = std::ranges::find(_groups, body.limbOf, &LimbGroup::character);
+        group = found != _groups.end() ? found->get() : nullptr;
+    }
+    if (group != nullptr)
+        _movedGroups.Add(*group, group->movedEntry);
 }
 
 void PhysicsWorld::Add(Joint& joint)
@@ -159,7 +191,12 @@ void PhysicsWorld::JoinGroup(PhysicsBody& body)
     if (found == _groups.end())
     {
         _groups.push_back(std::make_unique<LimbGroup>());
-        _groups.back()->character = body.limbOf;
+        LimbGroup& group = *_groups.back();
+        group.character = body.limbOf;
+        group.parent = body.owner.GetGameObject().Parent();
+        if (group.parent != nullptr)
+            group.parent->GetTransform().OnPlacementChanged.Subscribe(&group, [this, &group]
+                                                                      { _movedGroups.Add(group, group.movedEntry); });
         found = _groups.end() - 1;
     }
     body.group = found->get();
@@ -169,6 +206,7 @@ void PhysicsWorld::JoinGroup(PhysicsBody& body)
 
 void PhysicsWorld::LeaveGroup(PhysicsBody& body)
 {
+    Hear(body);
     LimbGroup* group = std::exchange(body.group, nullptr);
     body.isLazy = false;
     if (group == nullptr)
@@ -192,7 +230,10 @@ void PhysicsWorld::Wake(PhysicsShape& shape)
     MarkStale(shape);
     PhysicsBody& body = *shape.role.body;
     if (std::exchange(body.isLazy, false))
+    {
+        Hear(body);
         _staleBodies.Add(body, body.staleEntry);
+    }
 }
 
 void PhysicsWorld::Rest(PhysicsShape& shape)
@@ -201,6 +242,40 @@ void PhysicsWorld::Rest(PhysicsShape& shape)
     shape.isLazy = true;
     PhysicsBody& body = *shape.role.body;
     body.isLazy = std::ranges::all_of(body.shapes, &PhysicsShape::isLazy);
+    if (body.isLazy)
+        Quieten(body);
+}
+
+// A quiet limb moves only with what its group hangs from, or when its puppet says so (`MoveLimbs`); whatever else
+// moves one must wake it first.
+void PhysicsWorld::Quieten(PhysicsBody& body)
+{
+    const GameObject& object = body.owner.GetGameObject();
+    if (body.isQuiet || body.group->parent == nullptr || object.Parent() != body.group->parent)
+        return;
+    body.isQuiet = true;
+    object.GetTransform().OnPlacementChanged.Unsubscribe(&body.owner);
+    for (PhysicsShape* shape : body.shapes)
+    {
+        // A collider below the body's object keeps its own listener.
+        if (&shape->collider.GetGameObject() == &object)
+        {
+            shape->isQuiet = true;
+            object.GetTransform().OnPlacementChanged.Unsubscribe(&shape->collider);
+        }
+    }
+}
+
+void PhysicsWorld::Hear(PhysicsBody& body)
+{
+    if (!std::exchange(body.isQuiet, false))
+        return;
+    Listen(body);
+    for (PhysicsShape* shape : body.shapes)
+    {
+        if (std::exchange(shape->isQuiet, false))
+            Listen(*shape);
+    }
 }
 
 void PhysicsWorld::WakeAll(LimbGroup& group)

@@ -23,6 +23,8 @@ public:
     /// Has the body and its colliders read again.
     void MarkStale(PhysicsBody& body);
     void Shove(PhysicsBody& body, Vector3 move);
+    /// The limbs of the body's character have been moved, which those left out may not have heard.
+    void MoveLimbs(PhysicsBody& body);
 
     void Add(Joint& joint);
     void Remove(Joint& joint);
@@ -49,6 +51,10 @@ private:
     void Wake(PhysicsShape& shape);
     void Rest(PhysicsShape& shape);
     void WakeAll(LimbGroup& group);
+    void Listen(PhysicsShape& shape);
+    void Listen(PhysicsBody& body);
+    void Quieten(PhysicsBody& body);
+    void Hear(PhysicsBody& body);
 
     void RefreshShape(PhysicsShape& shape);
     void RefreshBody(PhysicsBody& body);
