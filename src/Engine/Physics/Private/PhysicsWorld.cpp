@@ -389,7 +389,7 @@ Simulation& PhysicsWorld::Refresh()
 
 void PhysicsWorld::RefreshShape(PhysicsShape& shape)
 {
-    shape.staleEntry.Leave();
+    // Waking marks it stale again, and it is being refreshed now.
     if (shape.isLazy)
         Wake(shape);
     shape.staleEntry.Leave();
