@@ -7,8 +7,10 @@ namespace Engine
 
 void EventBase::Unsubscribe(const Object* listener)
 {
-    if (_subscriptions)
-        std::erase_if(Edit(), [&](const Subscription& entry) { return entry.listener == listener->GetLifetime(); });
+    if (!_subscriptions)
+        return;
+    std::erase_if(Edit(), [&](const Subscription& entry) { return entry.listener == listener->GetLifetime(); });
+    _count = _subscriptions->size();
 }
 
 bool EventBase::HasListeners() const
@@ -20,6 +22,7 @@ bool EventBase::HasListeners() const
 void EventBase::Add(const Object& listener, MethodId method, Handler handler)
 {
     Edit().push_back({listener.GetLifetime(), method, std::move(handler)});
+    _count = _subscriptions->size();
 }
 
 void EventBase::Remove(const Object& listener, MethodId method)
@@ -31,6 +34,7 @@ void EventBase::Remove(const Object& listener, MethodId method)
                                      { return entry.listener == listener.GetLifetime() && entry.method == method; });
     if (latest != entries.rend())
         entries.erase(std::next(latest).base());
+    _count = entries.size();
 }
 
 void EventBase::Dispatch(void* arguments) const

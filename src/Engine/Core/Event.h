@@ -39,6 +39,8 @@ protected:
     void Add(const Object& listener, MethodId method, Handler handler);
     void Remove(const Object& listener, MethodId method);
     void Dispatch(void* arguments) const;
+    /// Whether a dispatch may reach anyone, told without touching the list.
+    bool MayHaveListeners() const { return _count != 0; }
 
 private:
     struct Subscription
@@ -52,6 +54,7 @@ private:
 
     // Copied when changed during a dispatch, which so gets its snapshot without allocating.
     std::shared_ptr<std::vector<Subscription>> _subscriptions;
+    size_t _count = 0; ///< Of `_subscriptions`, kept here so that an event nobody hears costs no trip to memory.
 };
 
 /// Calls its listeners in subscription order, from a snapshot. A subscription ends with its listener.
@@ -82,6 +85,8 @@ public:
 
     void Invoke(Args... args) const
     {
+        if (!MayHaveListeners())
+            return;
         Arguments arguments(args...);
         Dispatch(&arguments);
     }
