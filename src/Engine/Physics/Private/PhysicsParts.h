@@ -99,10 +99,24 @@ struct LimbGroup : Object
     bool CanMeet(const PhysicsShape& other) const;
     bool CanMeet(const LimbGroup& other) const;
 
+    /// A limb's shape as its box needs it, so that placing the box reads only the limbs' transforms.
+    struct Member
+    {
+        const Transform* transform = nullptr;
+        float reach = 0;
+    };
+
     const GameObject* character = nullptr;
     /// What its first limb hangs from. It hears the moves of this for those limbs that hang from it too.
     const GameObject* parent = nullptr;
     std::vector<PhysicsBody*> bodies;
+    std::vector<Member> members; ///< Of its shapes, while `isLaidOut`.
+    bool isLaidOut = false;
+    bool hasSimulated = false; ///< One of its shapes is, as of when it was laid out.
+    bool isResting = false;    ///< Every one of its limbs has been left out since it was last weighed.
+    bool isMeasured = false;   ///< `min` and `max` hold its limbs as they are now.
+    btVector3 min{0, 0, 0};
+    btVector3 max{0, 0, 0};
     btCollisionObject box; ///< What Bullet sees of its box: static, so that it joins no island.
     btBroadphaseProxy* proxy = nullptr;
     int pairs = 0;                           ///< Of its box in the broad phase.

@@ -70,8 +70,7 @@ void PhysicsWorld::Listen(PhysicsShape& shape)
         {
             if (shape.isLazy)
             {
-                LimbGroup& group = *shape.role.body->group;
-                _movedGroups.Add(group, group.movedEntry);
+                MoveGroup(*shape.role.body->group);
                 if (shape.collider.GetGameObject().Layer() != shape.role.layer)
                     Wake(shape);
                 return;
@@ -155,8 +154,11 @@ void PhysicsWorld::MoveLimbs(PhysicsBody& body)
         const auto found = std::ranges::find(_groups, body.limbOf, &LimbGroup::character);
         group = found != _groups.end() ? found->get() : nullptr;
     }
-    if (group != nullptr)
-        _movedGroups.Add(*group, group->movedEntry);
+    if (group == nullptr)
+        return;
+    // The limbs were moved just now and their transforms are at hand, which they will not be by the next step.
+    Measure(*group);
+    _movedGroups.Add(*group, group->movedEntry);
 }
 
 void PhysicsWorld::Add(Joint& joint)
@@ -195,8 +197,7 @@ void PhysicsWorld::JoinGroup(PhysicsBody& body)
         group.character = body.limbOf;
         group.parent = body.owner.GetGameObject().Parent();
         if (group.parent != nullptr)
-            group.parent->GetTransform().OnPlacementChanged.Subscribe(&group, [this, &group]
-                                                                      { _movedGroups.Add(group, group.movedEntry); });
+            group.parent->GetTransform().OnPlacementChanged.Subscribe(&group, [this, &group] { MoveGroup(group); });
         found = _groups.end() - 1;
     }
     body.group = found->get();
@@ -221,7 +222,51 @@ void PhysicsWorld::Regroup(LimbGroup& group)
 {
     // Pairs are filtered when they are made, so a box whose limbs changed is made again.
     _simulation.RemoveGroup(group);
+    group.isLaidOut = false;
+    group.isResting = false;
+    MoveGroup(group);
+}
+
+void PhysicsWorld::MoveGroup(LimbGroup& group)
+{
+    group.isMeasured = false;
     _movedGroups.Add(group, group.movedEntry);
+}
+
+void PhysicsWorld::LayOut(LimbGroup& group)
+{
+    if (group.isLaidOut)
+        return;
+    group.isLaidOut = true;
+    group.hasSimulated = false;
+    group.members.clear();
+    for (const PhysicsBody* body : group.bodies)
+    {
+        for (const PhysicsShape* shape : body->shapes)
+        {
+            group.hasSimulated = group.hasSimulated || shape->role.isSimulated;
+            group.members.push_back({&shape->collider.GetTransform(), shape->reach});
+        }
+    }
+}
+
+void PhysicsWorld::Measure(LimbGroup& group)
+{
+    LayOut(group);
+    group.isMeasured = !group.hasSimulated && !group.members.empty();
+    if (!group.isMeasured)
+        return;
+    group.min = group.max = ToBullet(group.members.front().transform->Position());
+    for (const LimbGroup::Member& member : group.members)
+    {
+        const btVector3 center = ToBullet(member.transform->Position());
+        const btVector3 reach(member.reach, member.reach, member.reach);
+        group.min.setMin(center - reach);
+        group.max.setMax(center + reach);
+    }
+    const btVector3 gap(RestingGap, RestingGap, RestingGap);
+    group.min -= gap;
+    group.max += gap;
 }
 
 void PhysicsWorld::Wake(PhysicsShape& shape)
@@ -229,6 +274,8 @@ void PhysicsWorld::Wake(PhysicsShape& shape)
     shape.isLazy = false;
     MarkStale(shape);
     PhysicsBody& body = *shape.role.body;
+    if (body.group != nullptr)
+        body.group->isResting = false;
     if (std::exchange(body.isLazy, false))
     {
         Hear(body);
@@ -293,36 +340,19 @@ void PhysicsWorld::WakeAll(LimbGroup& group)
 void PhysicsWorld::PlaceGroup(LimbGroup& group)
 {
     group.movedEntry.Leave();
-    const auto isSimulated = [](const PhysicsBody* body)
-    { return std::ranges::any_of(body->shapes, [](const PhysicsShape* shape) { return shape->role.isSimulated; }); };
-    if (group.bodies.empty() || std::ranges::any_of(group.bodies, isSimulated))
+    if (!group.isMeasured)
+        Measure(group);
+    if (!group.isMeasured)
     {
         // A simulated limb moves itself, and only a kinematic one can rest.
         _simulation.RemoveGroup(group);
         group.dirtyEntry.Leave();
         return WakeAll(group);
     }
-    bool isEmpty = true;
-    btVector3 min;
-    btVector3 max;
-    for (const PhysicsBody* body : group.bodies)
-    {
-        for (const PhysicsShape* shape : body->shapes)
-        {
-            const btVector3 center = Position(*shape);
-            const btVector3 reach(shape->reach, shape->reach, shape->reach);
-            if (std::exchange(isEmpty, false))
-            {
-                min = center - reach;
-                max = center + reach;
-            }
-            min.setMin(center - reach);
-            max.setMax(center + reach);
-        }
-    }
-    const btVector3 gap(RestingGap, RestingGap, RestingGap);
-    _simulation.PlaceGroup(group, min - gap, max + gap);
-    _simulation.DirtyGroups().Add(group, group.dirtyEntry);
+    _simulation.PlaceGroup(group, group.min, group.max);
+    // A group far from everything, all of whose limbs are out, has nothing to weigh until its box gains a pair.
+    if (group.pairs > 0 || !group.isResting)
+        _simulation.DirtyGroups().Add(group, group.dirtyEntry);
 }
 
 void PhysicsWorld::WeighLimbs(LimbGroup& group)
@@ -340,6 +370,7 @@ void PhysicsWorld::WeighLimbs(LimbGroup& group)
                     Rest(*shape);
             }
         }
+        group.isResting = true;
         return;
     }
 
@@ -428,7 +459,10 @@ void PhysicsWorld::RefreshShape(PhysicsShape& shape)
         // However the limb turns, it stays within this of its transform's origin.
         shape.reach = (shape.convex.pose.getOrigin() - Position(shape)).length() + shape.convex.Radius();
         if (LimbGroup* group = role.body != nullptr ? role.body->group : nullptr)
-            _movedGroups.Add(*group, group->movedEntry);
+        {
+            group->isLaidOut = false;
+            MoveGroup(*group);
+        }
     }
 }
 

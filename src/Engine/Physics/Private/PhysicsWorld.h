@@ -46,6 +46,11 @@ private:
     void JoinGroup(PhysicsBody& body);
     void LeaveGroup(PhysicsBody& body);
     void Regroup(LimbGroup& group);
+    /// Its limbs may have moved: its box is placed again before the next sub-step or query.
+    void MoveGroup(LimbGroup& group);
+    void LayOut(LimbGroup& group);
+    /// Takes the box of its limbs where they are now.
+    void Measure(LimbGroup& group);
     void PlaceGroup(LimbGroup& group);
     void WeighLimbs(LimbGroup& group);
     void Wake(PhysicsShape& shape);

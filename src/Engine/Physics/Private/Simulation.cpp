@@ -167,7 +167,8 @@ void Simulation::PlaceGroup(LimbGroup& group, const btVector3& min, const btVect
 {
     if (group.proxy != nullptr)
     {
-        broadphase.setVelocityPrediction(0);
+        // Room ahead, as for walkers: a character that walks on through open ground is seldom put back in the tree.
+        broadphase.setVelocityPrediction(1);
         broadphase.setAabb(group.proxy, min, max, &dispatcher);
         return;
     }
