@@ -71,7 +71,6 @@ private:
     /// Runs the enable or disable step if one is due.
     void RunEnableStep();
 
-    GameObject* _gameObject = nullptr;
     const TypeInfo* _type = nullptr;
     bool _enabled = true;
     bool _injected = false;
@@ -83,6 +82,7 @@ private:
     ActiveList<Component>::Entry _updateEntry;
     ActiveList<Component>::Entry _lateUpdateEntry;
     std::vector<Task<>> _routines;
+    GameObject* _gameObject = nullptr; ///< Last, so that it shares a cache line with the first fields of a subclass.
 };
 
 } // namespace Engine

@@ -105,6 +105,8 @@ Component& GameObject::Attach(const TypeInfo& type)
 GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child)
 {
     child->_parent = this;
+    child->_transform._parent = _isSceneRoot ? nullptr : &_transform;
+    ++_transform._childCount;
     child->JoinScene(_scene);
     child->_transform.Invalidate();
     return *_children.emplace_back(std::move(child));
@@ -112,6 +114,8 @@ GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child)
 
 std::unique_ptr<GameObject> GameObject::Detach()
 {
+    _transform._parent = nullptr;
+    --_parent->_transform._childCount;
     auto& siblings = std::exchange(_parent, nullptr)->_children;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get);
     std::unique_ptr<GameObject> self = std::move(*place);

@@ -161,17 +161,18 @@ private:
 
     std::string _name;
     std::string _tag;
-    int _layer = 0;
     uint64_t _instanceId;
+    Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    // What a move of the transform walks through lies next to it, so that a hierarchy costs few cache lines.
+    int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _isSceneRoot = false;
     bool _isDying = false;
-    Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
-    mutable Transform _transform;
-    std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
+    mutable Transform _transform;
 };
 
 template <class T>

@@ -37,12 +37,6 @@ void Transform::Describe(Type<Transform>& type)
         .Field("scale", &Transform::_localScale);
 }
 
-Transform* Transform::Parent() const
-{
-    GameObject* parent = GetGameObject().Parent();
-    return parent != nullptr ? &parent->GetTransform() : nullptr;
-}
-
 void Transform::SetParent(Transform* parent, bool keepWorldPose)
 {
     GameObject& object = GetGameObject();
@@ -171,6 +165,8 @@ void Transform::Invalidate()
     if (std::exchange(_worldIsStale, true))
         return;
     OnPlacementChanged.Invoke();
+    if (_childCount == 0)
+        return;
     for (const auto& child : GetGameObject().Children())
         child->GetTransform().Invalidate();
 }

@@ -14,7 +14,7 @@ public:
     static void Describe(Type<Transform>& type);
 
     /// Null at the top of a scene.
-    Transform* Parent() const;
+    Transform* Parent() const { return _parent; }
     /// Null moves the object to the top of its scene. The object becomes its new parent's last child.
     void SetParent(Transform* parent, bool keepWorldPose = true);
 
@@ -63,8 +63,6 @@ public:
     /// For systems that would otherwise poll: the world pose has changed since it was last read, or the object's layer
     /// has. A listener may only take note.
     Event<> OnPlacementChanged;
-    /// The object's layer has changed, which `OnPlacementChanged` tells too. A listener may only take note.
-    Event<> OnLayerChanged;
 
 private:
     friend GameObject;
@@ -79,19 +77,27 @@ private:
     void RefreshWorld() const;
     void Invalidate();
 
+    // From `OnPlacementChanged` on, what every move and every reading of the pose touches lies together, what a move
+    // passed down the hierarchy touches first.
+    mutable bool _worldIsStale = true;
+    uint32_t _childCount = 0;     ///< Kept by `GameObject`, which a leaf then need not be asked for its children.
+    Transform* _parent = nullptr; ///< Kept by `GameObject`.
+    mutable uint32_t _version = 0;
+    mutable Pose _world;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1, 1, 1};
-
-    // The local pose before the physics step that last changed it, and that step's number (0 for none).
-    Vector3 _previousPosition;
-    Quaternion _previousRotation;
+    // The physics step that last changed the local position or rotation (0 for none), and the pose before it.
     uint64_t _positionStep = 0;
     uint64_t _rotationStep = 0;
 
-    mutable Pose _world;
-    mutable uint32_t _version = 0;
-    mutable bool _worldIsStale = true;
+public:
+    /// The object's layer has changed, which `OnPlacementChanged` tells too. A listener may only take note.
+    Event<> OnLayerChanged;
+
+private:
+    Vector3 _previousPosition;
+    Quaternion _previousRotation;
 };
 
 } // namespace Engine
