@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 namespace
 {
 
@@ -62,8 +64,9 @@ void NavigationRebuild(benchmark::State& state)
 }
 BENCHMARK(NavigationRebuild)->Iterations(1);
 
-/// The agents are shared among that many regions, and keep crossing their own.
-double CrowdFrameTime(int count, int regions)
+/// The agents are shared among that many regions, and keep crossing their own. Each frame's time, those that set the
+/// destinations with the first of their round.
+std::vector<double> CrowdFrames(int count, int regions)
 {
     constexpr int Rounds = 30;
     constexpr int FramesPerRound = 60;
@@ -83,29 +86,43 @@ double CrowdFrameTime(int count, int regions)
         walker.SetActive(true);
         agents.push_back(&walker.RequireComponent<NavMeshAgent>());
     }
-    const auto walk = [&]
+    std::vector<double> milliseconds;
+    for (int round = 0; round < Rounds; ++round)
     {
-        for (int round = 0; round < Rounds; ++round)
-        {
-            for (int index = 0; index < count; ++index)
-                agents[index]->SetDestination(spotOf(index));
-            world.RunFrames(FramesPerRound);
-        }
-    };
-    return Budgets::Milliseconds(walk) / (Rounds * FramesPerRound);
+        double setting = Budgets::Milliseconds(
+            [&]
+            {
+                for (int index = 0; index < count; ++index)
+                    agents[index]->SetDestination(spotOf(index));
+            });
+        for (int frame = 0; frame < FramesPerRound; ++frame)
+            milliseconds.push_back(std::exchange(setting, 0) + Budgets::Milliseconds([&] { world.RunFrames(1); }));
+    }
+    return milliseconds;
 }
 
+/// The walk is the same each time, so each frame counts as the quickest of its runs, and the cases take turns.
 void NavigationCrowd(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state)
     {
-        constexpr int Pairs = 3;
-        const auto many = [] { return CrowdFrameTime(200, 20); };
-        const Budgets::Comparison dense = Budgets::Compare(Pairs, many, [] { return CrowdFrameTime(20, 2); });
-        const Budgets::Comparison spread = Budgets::Compare(Pairs, many, [] { return CrowdFrameTime(20, 20); });
-        Budgets::Note("A frame of 200 walking agents", dense.measured, "ms");
-        Budgets::AtMost("200 agents against 20, equally dense", dense.ratio, 12, "x");
-        Budgets::Note("200 agents against 20, on the same ground", spread.ratio, "x");
+        constexpr int Runs = 5;
+        Budgets::QuickestFrames many;
+        Budgets::QuickestFrames dense;
+        Budgets::QuickestFrames spread;
+        for (int run = 0; run < Runs; ++run)
+        {
+            if (run % 2 == 0)
+                many.Add(CrowdFrames(200, 20));
+            dense.Add(CrowdFrames(20, 2));
+            spread.Add(CrowdFrames(20, 20));
+            if (run % 2 != 0)
+                many.Add(CrowdFrames(200, 20));
+        }
+        Budgets::Note("A frame of 200 walking agents", many.Total() / static_cast<double>(many.Milliseconds().size()),
+                      "ms");
+        Budgets::AtMost("200 agents against 20, equally dense", many.Total() / dense.Total(), 12, "x");
+        Budgets::Note("200 agents against 20, on the same ground", many.Total() / spread.Total(), "x");
     }
 }
 BENCHMARK(NavigationCrowd)->Iterations(1);
