@@ -32,6 +32,11 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    /// Objects come from blocks of their own, in the order they are made, so that walking a character's hierarchy
+    /// reads memory that lies together.
+    static void* operator new(size_t size);
+    static void operator delete(void* object, size_t size);
+
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
