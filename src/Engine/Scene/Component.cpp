@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Places.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Engine
@@ -10,6 +11,16 @@ namespace Engine
 void Component::Describe(Type<Component>& type)
 {
     type.Field("enabled", &Component::_enabled).Action("SetEnabled", &Component::SetEnabled);
+}
+
+void* Component::operator new(size_t size)
+{
+    return Places::Take(size);
+}
+
+void Component::operator delete(void* component, size_t size)
+{
+    Places::Give(component, size);
 }
 
 Transform& Component::GetTransform() const

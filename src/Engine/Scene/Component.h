@@ -22,6 +22,10 @@ public:
     using RootClass = Component;
     static void Describe(Type<Component>& type);
 
+    /// From `Places`, so that the components of a character lie together.
+    static void* operator new(size_t size);
+    static void operator delete(void* component, size_t size);
+
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;

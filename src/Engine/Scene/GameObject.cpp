@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Places.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Engine
@@ -15,76 +16,16 @@ struct InstanceIds : Object
     uint64_t last = 0;
 };
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SanitizersWatch = true;
-#else
-constexpr bool SanitizersWatch = false;
-#endif
-#else
-constexpr bool SanitizersWatch = false;
-#endif
-
-/// Hands out places for objects from large blocks, the freed ones first. Like the heap it belongs to the process, and
-/// its blocks are never given back.
-class ObjectPool
-{
-public:
-    static ObjectPool& Instance()
-    {
-        static auto* const pool = new ObjectPool();
-        return *pool;
-    }
-
-    void* Take()
-    {
-        if (_free != nullptr)
-            return std::exchange(_free, _free->next);
-        if (_left == 0)
-        {
-            _next =
-                static_cast<std::byte*>(::operator new(PlaceSize * PlacesPerBlock, std::align_val_t{PlaceAlignment}));
-            _left = PlacesPerBlock;
-        }
-        --_left;
-        return std::exchange(_next, _next + PlaceSize);
-    }
-
-    void Give(void* place) { _free = new (place) Free{_free}; }
-
-    // A place starts a cache line, so the layout of an object meets the lines the same way each time.
-    static constexpr size_t PlaceAlignment = 64;
-    static constexpr size_t PlaceSize = (sizeof(GameObject) + PlaceAlignment - 1) / PlaceAlignment * PlaceAlignment;
-
-private:
-    struct Free
-    {
-        Free* next;
-    };
-
-    static constexpr size_t PlacesPerBlock = 256;
-
-    Free* _free = nullptr;
-    std::byte* _next = nullptr;
-    size_t _left = 0;
-};
-
 } // namespace
 
 void* GameObject::operator new(size_t size)
 {
-    // The sanitizers watch the heap, so there each object keeps a place of its own.
-    if constexpr (SanitizersWatch)
-        return ::operator new(size);
-    return ObjectPool::Instance().Take();
+    return Places::Take(size);
 }
 
 void GameObject::operator delete(void* object, size_t size)
 {
-    if constexpr (SanitizersWatch)
-        return ::operator delete(object, size);
-    if (object != nullptr)
-        ObjectPool::Instance().Give(object);
+    Places::Give(object, size);
 }
 
 void GameObject::Describe(Type<GameObject>& type)

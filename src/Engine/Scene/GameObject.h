@@ -32,8 +32,7 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    /// Objects come from blocks of their own, in the order they are made, so that walking a character's hierarchy
-    /// reads memory that lies together.
+    /// From `Places`, so that walking a character's hierarchy reads memory that lies together.
     static void* operator new(size_t size);
     static void operator delete(void* object, size_t size);
 
