@@ -155,8 +155,7 @@ void Puppet::FollowBones(bool atOnce)
         const float pin = atOnce ? 1 : pinWeight * muscle->pinWeight;
         const Vector3 position = pin < 1 ? Lerp(limb.Position(), bone.Position(), pin) : bone.Position();
         const Quaternion rotation = pin < 1 ? Lerp(limb.Rotation(), bone.Rotation(), pin) : bone.Rotation();
-        limb.SetPosition(position);
-        limb.SetRotation(rotation);
+        limb.SetPositionAndRotation(position, rotation);
     }
     if (!_muscles.empty())
         _muscles.front()->GetRigidbody().LimbsMoved();

@@ -90,6 +90,19 @@ void Transform::SetRotation(Quaternion rotation)
     SetLocalRotation(parent != nullptr ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
 
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
+{
+    if (_parent == nullptr)
+    {
+        SetLocalPosition(position);
+        SetLocalRotation(rotation);
+        return;
+    }
+    const Pose& parent = _parent->World();
+    SetLocalPosition(DivideOrZero(glm::conjugate(parent.rotation) * (position - parent.position), parent.scale));
+    SetLocalRotation(glm::conjugate(parent.rotation) * rotation);
+}
+
 void Transform::LookAt(Vector3 point, Vector3 up)
 {
     if (const Vector3 direction = Normalized(point - Position()); direction != Vector3())

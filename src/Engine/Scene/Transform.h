@@ -31,6 +31,8 @@ public:
     Vector3 WorldScale() const { return World().scale; }
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
+    /// The same as setting the two in turn, for less.
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
 
     Vector3 Right() const { return Rotation() * Axis3::Right; }
     Vector3 Up() const { return Rotation() * Axis3::Up; }

@@ -138,9 +138,10 @@ void PhysicsBody::WriteTransform()
 {
     const btTransform origin = Origin();
     Transform& transform = owner.GetTransform();
-    transform.SetPosition(FromBullet(origin.getOrigin()));
     if ((owner._constraints.flags & RigidbodyConstraints::FreezeRotation) != RigidbodyConstraints::FreezeRotation)
-        transform.SetRotation(FromBullet(origin.getRotation()));
+        transform.SetPositionAndRotation(FromBullet(origin.getOrigin()), FromBullet(origin.getRotation()));
+    else
+        transform.SetPosition(FromBullet(origin.getOrigin()));
     hasMoved = false;
 
     // A transform reports its next move only once it has been read.
