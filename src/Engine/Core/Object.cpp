@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <deque>
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
 namespace Engine
 {
@@ -15,7 +18,9 @@ namespace Engine
 namespace
 {
 
-/// Slots belong to the process, as the heap does, so that a `Ref` may outlive the application it was made in.
+/// Slots belong to the process, as the heap does, so that a `Ref` may outlive the application it was made in. The
+/// lowest free slot goes first, so the slots of objects made together lie together, as the objects do, and a frame that
+/// checks the refs of a character reads few cache lines.
 class SlotPool
 {
 public:
@@ -27,20 +32,35 @@ public:
 
     Lifetime::Slot* Take()
     {
-        if (_firstFree == nullptr)
-            return &_slots.emplace_back();
-        return std::exchange(_firstFree, _firstFree->nextFree);
+        for (; _lowestFree < _free.size(); ++_lowestFree)
+        {
+            uint64_t& word = _free[_lowestFree];
+            if (word != 0)
+            {
+                const int bit = std::countr_zero(word);
+                word &= word - 1;
+                return &_slots[_lowestFree * 64 + static_cast<size_t>(bit)];
+            }
+        }
+        Lifetime::Slot& slot = _slots.emplace_back();
+        slot.index = static_cast<uint32_t>(_slots.size() - 1);
+        if (slot.index % 64 == 0)
+            _free.push_back(0);
+        return &slot;
     }
 
     void Return(Lifetime::Slot* slot)
     {
         ++slot->generation;
-        slot->nextFree = std::exchange(_firstFree, slot);
+        const size_t word = slot->index / 64;
+        _free[word] |= uint64_t{1} << (slot->index % 64);
+        _lowestFree = std::min(_lowestFree, word);
     }
 
 private:
     std::deque<Lifetime::Slot> _slots;
-    Lifetime::Slot* _firstFree = nullptr;
+    std::vector<uint64_t> _free; ///< A bit for each slot, set while it is free.
+    size_t _lowestFree = 0;      ///< No word before this has a free slot.
 };
 
 } // namespace

@@ -15,7 +15,7 @@ public:
     struct Slot
     {
         uint32_t generation = 0;
-        Slot* nextFree = nullptr;
+        uint32_t index = 0; ///< In the pool, which hands out the lowest free one.
     };
 
     Lifetime() = default;
