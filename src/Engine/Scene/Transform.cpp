@@ -98,9 +98,16 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
         SetLocalRotation(rotation);
         return;
     }
-    const Pose& parent = _parent->World();
+    const Pose parent = _parent->World();
     SetLocalPosition(DivideOrZero(glm::conjugate(parent.rotation) * (position - parent.position), parent.scale));
     SetLocalRotation(glm::conjugate(parent.rotation) * rotation);
+    // The pose asked for is the world pose, so it need not be worked out again when it is read.
+    if (_worldIsStale && IsFinite(position) && IsFinite(rotation))
+    {
+        _world = {position, glm::normalize(rotation), parent.scale * _localScale};
+        _worldIsStale = false;
+        ++_version;
+    }
 }
 
 void Transform::LookAt(Vector3 point, Vector3 up)
