@@ -166,3 +166,34 @@ TEST_F(Scenes, ReparentingKeepsTheWorldPoseAndFollowsTheNewParentsActivity)
     EXPECT_TRUE(journal.text.ends_with("A.disable "));
     EXPECT_THROW(world.Find("Hand").GetTransform().SetParent(&transform), std::logic_error);
 }
+
+// A pose set in world space is kept as it was asked for; what hangs below it, and what it hangs from, move it still.
+TEST_F(Scenes, AWorldPoseSetAtOnceAgreesWithOneSetInTurnAndFollowsItsParentAfterwards)
+{
+    world.Load(
+        "[{name: Arm, position: [1, 2, 3], rotation: [10, 70, 0], scale: [2, 2, 2], children: [{name: A}, {name: "
+        "B, children: [{name: Tip, position: [0, 1, 0]}]}]}]");
+    Transform& arm = world.Find("Arm").GetTransform();
+    Transform& inTurn = world.Find("A").GetTransform();
+    Transform& atOnce = world.Find("B").GetTransform();
+    Transform& tip = world.Find("Tip").GetTransform();
+    const Vector3 place(4, -1, 2);
+    const Quaternion turn = Euler({20, -30, 45});
+    int heard = 0;
+    tip.Position();
+    tip.OnPlacementChanged.Subscribe(&world.Find("Tip").GetTransform(), [&] { ++heard; });
+
+    inTurn.SetPosition(place);
+    inTurn.SetRotation(turn);
+    atOnce.SetPositionAndRotation(place, turn);
+    EXPECT_EQ(atOnce.LocalPosition(), inTurn.LocalPosition());
+    EXPECT_EQ(atOnce.LocalRotation(), inTurn.LocalRotation());
+    EXPECT_LT(glm::distance(atOnce.Position(), place), 1e-5f);
+    EXPECT_LT(glm::distance(tip.Position(), place + turn * Vector3(0, 2, 0)), 1e-4f);
+    EXPECT_EQ(heard, 1);
+
+    arm.SetPosition(arm.Position() + Vector3(0, 5, 0));
+    EXPECT_LT(glm::distance(atOnce.Position(), inTurn.Position()), 1e-5f);
+    EXPECT_LT(glm::distance(atOnce.Position(), place + Vector3(0, 5, 0)), 1e-4f);
+    EXPECT_EQ(heard, 2);
+}
