@@ -32,20 +32,23 @@ public:
 
     Lifetime::Slot* Take()
     {
-        for (; _lowestFree < _free.size(); ++_lowestFree)
+        for (; _lowestHasFree < _hasFree.size(); ++_lowestHasFree)
         {
-            uint64_t& word = _free[_lowestFree];
-            if (word != 0)
-            {
-                const int bit = std::countr_zero(word);
-                word &= word - 1;
-                return &_slots[_lowestFree * 64 + static_cast<size_t>(bit)];
-            }
+            if (_hasFree[_lowestHasFree] == 0)
+                continue;
+            const size_t word = _lowestHasFree * 64 + static_cast<size_t>(std::countr_zero(_hasFree[_lowestHasFree]));
+            const size_t bit = static_cast<size_t>(std::countr_zero(_free[word]));
+            _free[word] &= _free[word] - 1;
+            if (_free[word] == 0)
+                _hasFree[_lowestHasFree] &= ~(uint64_t{1} << (word % 64));
+            return &_slots[word * 64 + bit];
         }
         Lifetime::Slot& slot = _slots.emplace_back();
         slot.index = static_cast<uint32_t>(_slots.size() - 1);
         if (slot.index % 64 == 0)
             _free.push_back(0);
+        if (slot.index % (64 * 64) == 0)
+            _hasFree.push_back(0);
         return &slot;
     }
 
@@ -54,13 +57,15 @@ public:
         ++slot->generation;
         const size_t word = slot->index / 64;
         _free[word] |= uint64_t{1} << (slot->index % 64);
-        _lowestFree = std::min(_lowestFree, word);
+        _hasFree[word / 64] |= uint64_t{1} << (word % 64);
+        _lowestHasFree = std::min(_lowestHasFree, word / 64);
     }
 
 private:
     std::deque<Lifetime::Slot> _slots;
-    std::vector<uint64_t> _free; ///< A bit for each slot, set while it is free.
-    size_t _lowestFree = 0;      ///< No word before this has a free slot.
+    std::vector<uint64_t> _free;    ///< A bit for each slot, set while it is free.
+    std::vector<uint64_t> _hasFree; ///< A bit for each word of `_free` that has a free slot, so a search stays short.
+    size_t _lowestHasFree = 0;      ///< No word of `_hasFree` before this has a bit set.
 };
 
 } // namespace

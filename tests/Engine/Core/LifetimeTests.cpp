@@ -97,6 +97,31 @@ TEST(Ref, StaysEmptyWhenItsSlotIsUsedAgain)
     EXPECT_THROW(reference->Count(), std::logic_error);
 }
 
+// Slots are used again lowest first, across the words of the pool's map, while refs to the living keep theirs.
+TEST(Ref, TellsTheLivingFromTheDeadAmongManyWhoseSlotsAreUsedAgain)
+{
+    std::vector<std::unique_ptr<Listener>> targets;
+    std::vector<Ref<Listener>> references;
+    const auto make = [&](size_t count)
+    {
+        for (size_t index = 0; index < count; ++index)
+        {
+            targets.push_back(std::make_unique<Listener>());
+            references.emplace_back(*targets.back());
+        }
+    };
+    make(9000);
+    for (size_t index = 0; index < targets.size(); index += index % 7 == 0 ? 1 : 3)
+        targets[index].reset();
+    make(5000);
+    for (size_t index = 0; index < targets.size(); ++index)
+        ASSERT_EQ(static_cast<bool>(references[index]), targets[index] != nullptr) << index;
+    for (size_t index = 1; index < targets.size(); index += 2)
+        targets[index].reset();
+    for (size_t index = 0; index < targets.size(); ++index)
+        ASSERT_EQ(references[index].Get(), targets[index].get()) << index;
+}
+
 TEST(Task, DelaysCountGameTimeAndLastAtLeastAFrame)
 {
     TestWorld world;
