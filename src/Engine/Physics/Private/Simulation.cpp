@@ -167,8 +167,7 @@ void Simulation::PlaceGroup(LimbGroup& group, const btVector3& min, const btVect
 {
     if (group.proxy != nullptr)
     {
-        // Room ahead, as for walkers: a character that walks on through open ground is seldom put back in the tree.
-        broadphase.setVelocityPrediction(1);
+        broadphase.setVelocityPrediction(0);
         broadphase.setAabb(group.proxy, min, max, &dispatcher);
         return;
     }
