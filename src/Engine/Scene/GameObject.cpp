@@ -117,7 +117,7 @@ GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child)
 {
     child->_parent = this;
     child->_transform._parent = _isSceneRoot ? nullptr : &_transform;
-    ++_transform._childCount;
+    _transform.Rearrange();
     child->JoinScene(_scene);
     child->_transform.Invalidate();
     return *_children.emplace_back(std::move(child));
@@ -126,7 +126,7 @@ GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child)
 std::unique_ptr<GameObject> GameObject::Detach()
 {
     _transform._parent = nullptr;
-    --_parent->_transform._childCount;
+    _parent->_transform.Rearrange();
     auto& siblings = std::exchange(_parent, nullptr)->_children;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get);
     std::unique_ptr<GameObject> self = std::move(*place);

@@ -28,6 +28,10 @@ void RememberForInterpolation(const Value& current, Value& previous, uint64_t& s
         previous = current;
 }
 
+/// The mark that `Rearrange` leaves. It moves on when a transform that bears it is asked for its version, so that every
+/// later change below that transform reaches it. A transform that bears the current mark has it on all those above too.
+uint64_t currentArrangement = 1;
+
 } // namespace
 
 void Transform::Describe(Type<Transform>& type)
@@ -59,6 +63,8 @@ void Transform::SetLocalPosition(Vector3 position)
     RememberForInterpolation(_localPosition, _previousPosition, _positionStep);
     _localPosition = position;
     Invalidate();
+    if (_parent != nullptr)
+        _parent->Rearrange();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation)
@@ -68,6 +74,8 @@ void Transform::SetLocalRotation(Quaternion rotation)
     RememberForInterpolation(_localRotation, _previousRotation, _rotationStep);
     _localRotation = glm::normalize(rotation);
     Invalidate();
+    if (_parent != nullptr)
+        _parent->Rearrange();
 }
 
 void Transform::SetLocalScale(Vector3 scale)
@@ -76,6 +84,8 @@ void Transform::SetLocalScale(Vector3 scale)
         return;
     _localScale = scale;
     Invalidate();
+    if (_parent != nullptr)
+        _parent->Rearrange();
 }
 
 void Transform::SetPosition(Vector3 position)
@@ -106,6 +116,7 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
     {
         _world = {position, glm::normalize(rotation), parent.scale * _localScale};
         _worldIsStale = false;
+        _parent->_hasFreshChild = true;
         ++_version;
     }
 }
@@ -137,6 +148,19 @@ uint32_t Transform::PoseVersion() const
 {
     World();
     return _version;
+}
+
+uint64_t Transform::ArrangementVersion() const
+{
+    if (_arrangement == currentArrangement)
+        ++currentArrangement;
+    return _arrangement;
+}
+
+void Transform::Rearrange()
+{
+    for (Transform* above = this; above != nullptr && above->_arrangement != currentArrangement; above = above->_parent)
+        above->_arrangement = currentArrangement;
 }
 
 Transform::Pose Transform::Pose::operator*(const Pose& child) const
@@ -176,6 +200,8 @@ void Transform::RefreshWorld() const
     const Transform* parent = Parent();
     _world = parent != nullptr ? parent->World() * local : local;
     _worldIsStale = false;
+    if (parent != nullptr)
+        parent->_hasFreshChild = true;
     ++_version;
 }
 
@@ -185,7 +211,8 @@ void Transform::Invalidate()
     if (std::exchange(_worldIsStale, true))
         return;
     OnPlacementChanged.Invoke();
-    if (_childCount == 0)
+    // Cleared first, as a listener may read a child again.
+    if (!std::exchange(_hasFreshChild, false))
         return;
     for (const auto& child : GetGameObject().Children())
         child->GetTransform().Invalidate();

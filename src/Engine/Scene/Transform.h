@@ -46,6 +46,9 @@ public:
 
     /// Changes whenever the world pose may have.
     uint32_t PoseVersion() const;
+    /// Changes whenever something below this transform moves relative to it: when one of them is moved or scaled, or
+    /// an object joins or leaves the hierarchy below it. Moving this transform, or what it hangs from, leaves it alone.
+    uint64_t ArrangementVersion() const;
 
     struct Pose
     {
@@ -78,13 +81,17 @@ private:
 
     void RefreshWorld() const;
     void Invalidate();
+    /// Tells this transform and those above it that something below them has moved relative to them.
+    void Rearrange();
 
     // From `OnPlacementChanged` on, what every move and every reading of the pose touches lies together, what a move
     // passed down the hierarchy touches first.
     mutable bool _worldIsStale = true;
-    uint32_t _childCount = 0;     ///< Kept by `GameObject`, which a leaf then need not be asked for its children.
-    Transform* _parent = nullptr; ///< Kept by `GameObject`.
+    /// Set when a child's world pose is worked out; a move need not be passed to children that are all stale.
+    mutable bool _hasFreshChild = false;
     mutable uint32_t _version = 0;
+    Transform* _parent = nullptr; ///< Kept by `GameObject`.
+    uint64_t _arrangement = 0;
     mutable Pose _world;
     Vector3 _localPosition;
     Quaternion _localRotation;

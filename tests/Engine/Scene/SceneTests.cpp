@@ -167,6 +167,45 @@ TEST_F(Scenes, ReparentingKeepsTheWorldPoseAndFollowsTheNewParentsActivity)
     EXPECT_THROW(world.Find("Hand").GetTransform().SetParent(&transform), std::logic_error);
 }
 
+// A reader of an arrangement learns of every move below it, however often it and others look, and of nothing above.
+TEST_F(Scenes, AnArrangementChangesWithEveryMoveBelowAndNotWithMovesAbove)
+{
+    world.Load("[{name: Top, children: [{name: Middle, children: [{name: Leaf}]}, {name: Other}]}]");
+    Transform& top = world.Find("Top").GetTransform();
+    Transform& middle = world.Find("Middle").GetTransform();
+    Transform& leaf = world.Find("Leaf").GetTransform();
+    uint64_t topSeen = top.ArrangementVersion();
+    uint64_t middleSeen = middle.ArrangementVersion();
+    const auto changed = [](const Transform& transform, uint64_t& seen)
+    { return std::exchange(seen, transform.ArrangementVersion()) != seen; };
+
+    top.SetPosition({1, 0, 0});
+    middle.SetPosition({0, 1, 0});
+    EXPECT_FALSE(changed(middle, middleSeen)) << "a move of itself or above";
+    EXPECT_TRUE(changed(top, topSeen));
+    for (int turn = 1; turn <= 3; ++turn)
+    {
+        leaf.SetLocalRotation(Euler({0, 10.0f * turn, 0}));
+        EXPECT_TRUE(changed(middle, middleSeen)) << turn;
+        leaf.SetLocalScale({1, 1, 1.0f + turn});
+        EXPECT_TRUE(changed(top, topSeen)) << turn;
+        EXPECT_TRUE(changed(middle, middleSeen)) << turn;
+        EXPECT_FALSE(changed(top, topSeen)) << turn;
+    }
+    world.Find("Other").GetTransform().SetParent(&middle);
+    EXPECT_TRUE(changed(middle, middleSeen)) << "an object joins";
+    EXPECT_TRUE(changed(top, topSeen));
+
+    // A move reaches a child that was read after its parent last moved, and not one that was not.
+    EXPECT_LT(glm::distance(leaf.Position(), Vector3(0, 1, 0)), 1e-5f);
+    top.SetPosition({2, 0, 0});
+    top.SetPosition({3, 0, 0});
+    EXPECT_LT(glm::distance(leaf.Position(), Vector3(2, 1, 0)), 1e-5f);
+    middle.SetLocalPosition({0, 2, 0});
+    top.SetPosition({4, 0, 0});
+    EXPECT_LT(glm::distance(leaf.Position(), Vector3(4, 2, 0)), 1e-5f);
+}
+
 // A pose set in world space is kept as it was asked for; what hangs below it, and what it hangs from, move it still.
 TEST_F(Scenes, AWorldPoseSetAtOnceAgreesWithOneSetInTurnAndFollowsItsParentAfterwards)
 {
