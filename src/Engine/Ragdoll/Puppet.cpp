@@ -140,7 +140,11 @@ void Puppet::Teleport(Vector3 position, Quaternion rotation, bool moveToTarget)
 void Puppet::Step()
 {
     if (_state == State::Alive)
-        FollowBones(false);
+    {
+        // Limbs at their bones stay there by themselves while nothing below the character moves relative to it.
+        if (!_limbsAtBones || Character().GetTransform().ArrangementVersion() != _followedArrangement)
+            FollowBones(false);
+    }
     else
         DriveBones();
     OnPostLateUpdate.Invoke();
@@ -148,17 +152,21 @@ void Puppet::Step()
 
 void Puppet::FollowBones(bool atOnce)
 {
+    bool atBones = true;
     for (const Ref<Muscle>& muscle : _muscles)
     {
         Transform& limb = muscle->GetTransform();
         const Transform& bone = muscle->Bone();
         const float pin = atOnce ? 1 : pinWeight * muscle->pinWeight;
+        atBones = atBones && pin >= 1;
         const Vector3 position = pin < 1 ? Lerp(limb.Position(), bone.Position(), pin) : bone.Position();
         const Quaternion rotation = pin < 1 ? Lerp(limb.Rotation(), bone.Rotation(), pin) : bone.Rotation();
         limb.SetPositionAndRotation(position, rotation);
     }
     if (!_muscles.empty())
         _muscles.front()->GetRigidbody().LimbsMoved();
+    _limbsAtBones = atBones;
+    _followedArrangement = Character().GetTransform().ArrangementVersion();
 }
 
 void Puppet::DriveBones()

@@ -85,6 +85,8 @@ private:
     float _jointFriction = 0.1f; // torque for each unit of a limb's mass
 
     State _state = State::Alive;
+    bool _limbsAtBones = false;        ///< Each living limb was put at its bone when they last followed.
+    uint64_t _followedArrangement = 0; ///< The character's arrangement when they did.
     Ref<Rigidbody> _heldBody;
     Ref<Component> _stoppedAnimator;
     std::vector<BonePose> _livingPose;

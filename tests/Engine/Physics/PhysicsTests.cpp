@@ -253,6 +253,21 @@ TEST_F(PhysicsTest, ACharacterLandsSlidesAlongWallsAndEntersTriggers)
     EXPECT_EQ(Heard("Zone").text, "enter Walker;");
 }
 
+// A frozen body stands still, so its box is not placed again while a fast body comes at it.
+TEST_F(PhysicsTest, HitBoxesThatStandStillAreFoundByAFastBody)
+{
+    LoadOnFloor(R"(
+- {name: Statue, template: Rigs/Ragdoll, rotation: [0, 90, 0]}
+- {name: Dart, position: [-30, 1, 0], Rigidbody: {useGravity: false}, SphereCollider: {radius: 0.1}, ContactLog: {}}
+)");
+    world.Find<Puppet>("Puppet").Freeze();
+    world.RunFrames(5);
+    Body("Dart").SetVelocity({40, 0, 0});
+    world.RunSeconds(1.5f);
+    EXPECT_NE(Heard("Dart").text.find("hit "), std::string::npos) << Heard("Dart").text;
+    EXPECT_LT(Place("Dart").Position().x, 0);
+}
+
 // Hit boxes that nothing could meet are kept out of the broad phase; each way of meeting one must bring it back in
 // time.
 TEST_F(PhysicsTest, HitBoxesThatMovedUnseenAreFoundByRaysTriggersAndBodies)

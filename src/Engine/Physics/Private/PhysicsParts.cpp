@@ -60,8 +60,17 @@ bool PhysicsShape::CanMeet(const PhysicsShape& other) const
     return role.isSimulated || other.role.isSimulated;
 }
 
+bool PhysicsShape::MeetsAlike(const PhysicsShape& other) const
+{
+    return role.family == other.role.family && role.layer == other.role.layer &&
+           role.isTrigger == other.role.isTrigger && role.isSimulated == other.role.isSimulated &&
+           role.entersTriggers == other.role.entersTriggers && ignoredLayers.bits == other.ignoredLayers.bits;
+}
+
 bool LimbGroup::CanMeet(const PhysicsShape& other) const
 {
+    if (isLaidOut)
+        return std::ranges::any_of(faces, [&](const PhysicsShape* face) { return face->CanMeet(other); });
     return std::ranges::any_of(bodies,
                                [&](const PhysicsBody* body)
                                {
@@ -72,6 +81,8 @@ bool LimbGroup::CanMeet(const PhysicsShape& other) const
 
 bool LimbGroup::CanMeet(const LimbGroup& other) const
 {
+    if (isLaidOut)
+        return std::ranges::any_of(faces, [&](const PhysicsShape* face) { return other.CanMeet(*face); });
     return std::ranges::any_of(bodies,
                                [&](const PhysicsBody* body)
                                {

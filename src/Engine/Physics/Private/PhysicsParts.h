@@ -39,6 +39,8 @@ struct PhysicsShape
     bool Ignores(const PhysicsShape& other) const;
     /// Whether the broad phase would pair the two.
     bool CanMeet(const PhysicsShape& other) const;
+    /// Whether it meets just what the other meets.
+    bool MeetsAlike(const PhysicsShape& other) const;
 
     Collider& collider;
     Convex convex;
@@ -111,17 +113,25 @@ struct LimbGroup : Object
     const GameObject* parent = nullptr;
     std::vector<PhysicsBody*> bodies;
     std::vector<Member> members; ///< Of its shapes, while `isLaidOut`.
+    /// One of its shapes for each way of meeting others among them, while `isLaidOut`: most limbs meet alike.
+    std::vector<const PhysicsShape*> faces;
     bool isLaidOut = false;
     bool hasSimulated = false; ///< One of its shapes is, as of when it was laid out.
     bool isResting = false;    ///< Every one of its limbs has been left out since it was last weighed.
     bool isMeasured = false;   ///< `min` and `max` hold its limbs as they are now.
+    /// Its limbs have not moved about `parent` since `aboutMin` and `aboutMax` were taken, nor has it been scaled.
+    bool isArranged = false;
     btVector3 min{0, 0, 0};
     btVector3 max{0, 0, 0};
+    btVector3 aboutMin{0, 0, 0}; ///< The box of its limbs in the turned frame of `parent`, from its origin.
+    btVector3 aboutMax{0, 0, 0};
+    Vector3 parentScale;
     btCollisionObject box; ///< What Bullet sees of its box: static, so that it joins no island.
     btBroadphaseProxy* proxy = nullptr;
     int pairs = 0;                           ///< Of its box in the broad phase.
     ActiveList<LimbGroup>::Entry movedEntry; ///< Its box has yet to be placed again.
     ActiveList<LimbGroup>::Entry dirtyEntry; ///< It or something near it has moved since its limbs were last weighed.
+    ActiveList<LimbGroup>::Entry nearEntry;
 };
 
 struct PhysicsLink

@@ -22,6 +22,12 @@ bool Meet(const btVector3& min, const btVector3& max, const btVector3& otherMin,
     return TestAabbAgainstAabb2(min, max, otherMin, otherMax);
 }
 
+bool Contains(const btVector3& min, const btVector3& max, const btVector3& innerMin, const btVector3& innerMax)
+{
+    return min.x() <= innerMin.x() && min.y() <= innerMin.y() && min.z() <= innerMin.z() && max.x() >= innerMax.x() &&
+           max.y() >= innerMax.y() && max.z() >= innerMax.z();
+}
+
 btVector3 Position(const PhysicsShape& shape)
 {
     return ToBullet(shape.collider.GetTransform().Position());
@@ -157,6 +163,7 @@ void PhysicsWorld::MoveLimbs(PhysicsBody& body)
     if (group == nullptr)
         return;
     // The limbs were moved just now and their transforms are at hand, which they will not be by the next step.
+    group->isArranged = false;
     Measure(*group);
     _movedGroups.Add(*group, group->movedEntry);
 }
@@ -197,7 +204,7 @@ void PhysicsWorld::JoinGroup(PhysicsBody& body)
         group.character = body.limbOf;
         group.parent = body.owner.GetGameObject().Parent();
         if (group.parent != nullptr)
-            group.parent->GetTransform().OnPlacementChanged.Subscribe(&group, [this, &group] { MoveGroup(group); });
+            group.parent->GetTransform().OnPlacementChanged.Subscribe(&group, [this, &group] { CarryGroup(group); });
         found = _groups.end() - 1;
     }
     body.group = found->get();
@@ -229,6 +236,12 @@ void PhysicsWorld::Regroup(LimbGroup& group)
 
 void PhysicsWorld::MoveGroup(LimbGroup& group)
 {
+    group.isArranged = false;
+    CarryGroup(group);
+}
+
+void PhysicsWorld::CarryGroup(LimbGroup& group)
+{
     group.isMeasured = false;
     _movedGroups.Add(group, group.movedEntry);
 }
@@ -240,12 +253,15 @@ void PhysicsWorld::LayOut(LimbGroup& group)
     group.isLaidOut = true;
     group.hasSimulated = false;
     group.members.clear();
+    group.faces.clear();
     for (const PhysicsBody* body : group.bodies)
     {
         for (const PhysicsShape* shape : body->shapes)
         {
             group.hasSimulated = group.hasSimulated || shape->role.isSimulated;
             group.members.push_back({&shape->collider.GetTransform(), shape->reach});
+            if (std::ranges::none_of(group.faces, [&](const PhysicsShape* face) { return face->MeetsAlike(*shape); }))
+                group.faces.push_back(shape);
         }
     }
 }
@@ -254,15 +270,40 @@ void PhysicsWorld::Measure(LimbGroup& group)
 {
     LayOut(group);
     group.isMeasured = !group.hasSimulated && !group.members.empty();
+    const Transform* parent = group.parent != nullptr ? &group.parent->GetTransform() : nullptr;
+    if (!group.isMeasured || parent == nullptr || parent->WorldScale() != group.parentScale)
+        group.isArranged = false;
     if (!group.isMeasured)
         return;
-    group.min = group.max = ToBullet(group.members.front().transform->Position());
-    for (const LimbGroup::Member& member : group.members)
+    const btTransform about =
+        parent != nullptr ? ToBullet(parent->Position(), parent->Rotation()) : btTransform::getIdentity();
+    if (group.isArranged)
     {
-        const btVector3 center = ToBullet(member.transform->Position());
-        const btVector3 reach(member.reach, member.reach, member.reach);
-        group.min.setMin(center - reach);
-        group.max.setMax(center + reach);
+        // The limbs were carried where their parent went, so their box about it holds.
+        const btVector3 center = about((group.aboutMin + group.aboutMax) / 2);
+        const btVector3 half = (group.aboutMax - group.aboutMin) / 2;
+        const btMatrix3x3 turn = about.getBasis().absolute();
+        const btVector3 extent(turn[0].dot(half), turn[1].dot(half), turn[2].dot(half));
+        group.min = center - extent;
+        group.max = center + extent;
+    }
+    else
+    {
+        group.min = group.max = ToBullet(group.members.front().transform->Position());
+        group.aboutMin = group.aboutMax = about.invXform(group.min);
+        for (const LimbGroup::Member& member : group.members)
+        {
+            const btVector3 center = ToBullet(member.transform->Position());
+            const btVector3 reach(member.reach, member.reach, member.reach);
+            group.min.setMin(center - reach);
+            group.max.setMax(center + reach);
+            const btVector3 centerAbout = about.invXform(center);
+            group.aboutMin.setMin(centerAbout - reach);
+            group.aboutMax.setMax(centerAbout + reach);
+        }
+        group.isArranged = parent != nullptr;
+        if (parent != nullptr)
+            group.parentScale = parent->WorldScale();
     }
     const btVector3 gap(RestingGap, RestingGap, RestingGap);
     group.min -= gap;
@@ -349,7 +390,12 @@ void PhysicsWorld::PlaceGroup(LimbGroup& group)
         group.dirtyEntry.Leave();
         return WakeAll(group);
     }
-    _simulation.PlaceGroup(group, group.min, group.max);
+    // A box that meets nothing and still holds its resting limbs with room to wake them stays where it is, which spares
+    // the broad phase a move.
+    const btVector3 room(RestingGap - WakingGap, RestingGap - WakingGap, RestingGap - WakingGap);
+    if (!(group.proxy != nullptr && group.pairs == 0 && group.isResting &&
+          Contains(group.proxy->m_aabbMin, group.proxy->m_aabbMax, group.min + room, group.max - room)))
+        _simulation.PlaceGroup(group, group.min, group.max);
     // A group far from everything, all of whose limbs are out, has nothing to weigh until its box gains a pair.
     if (group.pairs > 0 || !group.isResting)
         _simulation.DirtyGroups().Add(group, group.dirtyEntry);
@@ -358,6 +404,11 @@ void PhysicsWorld::PlaceGroup(LimbGroup& group)
 void PhysicsWorld::WeighLimbs(LimbGroup& group)
 {
     group.dirtyEntry.Leave();
+    // What its box meets may move while it stands still.
+    if (group.proxy != nullptr && group.pairs > 0)
+        _nearGroups.Add(group, group.nearEntry);
+    else
+        group.nearEntry.Leave();
     if (group.proxy == nullptr)
         return;
     if (group.pairs == 0)
@@ -563,6 +614,7 @@ void PhysicsWorld::Step()
     if (remaining < ShortestStep)
         return;
     Refresh();
+    _nearGroups.ForEach([this](LimbGroup& group) { _simulation.DirtyGroups().Add(group, group.dirtyEntry); });
     SetShovingVelocities(remaining);
     _simulatedBodies.ForEach([](PhysicsBody& body) { body.BeginStep(); });
 

@@ -48,6 +48,8 @@ private:
     void Regroup(LimbGroup& group);
     /// Its limbs may have moved: its box is placed again before the next sub-step or query.
     void MoveGroup(LimbGroup& group);
+    /// What it hangs from has moved, and its limbs with it.
+    void CarryGroup(LimbGroup& group);
     void LayOut(LimbGroup& group);
     /// Takes the box of its limbs where they are now.
     void Measure(LimbGroup& group);
@@ -77,6 +79,7 @@ private:
     ActiveList<PhysicsBody> _shovingBodies;
     ActiveList<Joint> _joints;
     ActiveList<LimbGroup> _movedGroups;
+    ActiveList<LimbGroup> _nearGroups;               ///< Those whose box met something when they were last weighed.
     std::vector<std::unique_ptr<LimbGroup>> _groups; // in the order they were made
     const PhysicsBody* _beingWritten = nullptr;
     uint64_t _lastShapeId = 0;
