@@ -108,30 +108,33 @@ struct LimbGroup : Object
         float reach = 0;
     };
 
-    const GameObject* character = nullptr;
-    /// What its first limb hangs from. It hears the moves of this for those limbs that hang from it too.
-    const GameObject* parent = nullptr;
-    std::vector<PhysicsBody*> bodies;
-    std::vector<Member> members; ///< Of its shapes, while `isLaidOut`.
-    /// One of its shapes for each way of meeting others among them, while `isLaidOut`: most limbs meet alike.
-    std::vector<const PhysicsShape*> faces;
+    // What moving the group touches comes first.
     bool isLaidOut = false;
     bool hasSimulated = false; ///< One of its shapes is, as of when it was laid out.
     bool isResting = false;    ///< Every one of its limbs has been left out since it was last weighed.
-    bool isMeasured = false;   ///< `min` and `max` hold its limbs as they are now.
+    bool isMeasured = false;   ///< `limbsMin` and `limbsMax` hold its limbs as they are now.
     /// Its limbs have not moved about `parent` since `aboutMin` and `aboutMax` were taken, nor has it been scaled.
     bool isArranged = false;
-    btVector3 min{0, 0, 0};
-    btVector3 max{0, 0, 0};
+    int pairs = 0; ///< Of its box in the broad phase.
+    /// What its first limb hangs from. It hears the moves of this for those limbs that hang from it too.
+    const GameObject* parent = nullptr;
+    btBroadphaseProxy* proxy = nullptr;
+    btVector3 limbsMin{0, 0, 0};
+    btVector3 limbsMax{0, 0, 0};
     btVector3 aboutMin{0, 0, 0}; ///< The box of its limbs in the turned frame of `parent`, from its origin.
     btVector3 aboutMax{0, 0, 0};
+    btVector3 placedMin{0, 0, 0}; ///< Its box in the broad phase.
+    btVector3 placedMax{0, 0, 0};
     Vector3 parentScale;
-    btCollisionObject box; ///< What Bullet sees of its box: static, so that it joins no island.
-    btBroadphaseProxy* proxy = nullptr;
-    int pairs = 0;                           ///< Of its box in the broad phase.
     ActiveList<LimbGroup>::Entry movedEntry; ///< Its box has yet to be placed again.
     ActiveList<LimbGroup>::Entry dirtyEntry; ///< It or something near it has moved since its limbs were last weighed.
     ActiveList<LimbGroup>::Entry nearEntry;
+    std::vector<Member> members; ///< Of its shapes, while `isLaidOut`.
+    /// One of its shapes for each way of meeting others among them, while `isLaidOut`: most limbs meet alike.
+    std::vector<const PhysicsShape*> faces;
+    const GameObject* character = nullptr;
+    std::vector<PhysicsBody*> bodies;
+    btCollisionObject box; ///< What Bullet sees of its box: static, so that it joins no island.
 };
 
 struct PhysicsLink

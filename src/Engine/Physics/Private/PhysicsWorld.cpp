@@ -16,6 +16,9 @@ constexpr float ShortestStep = 1e-6f;
 // how far it must be before it leaves again. Both are well beyond the margins of the broad phase.
 constexpr float WakingGap = 0.25f;
 constexpr float RestingGap = 0.5f;
+// How much farther the box of a group that meets nothing reaches, so that a walker's box moves in the broad phase only
+// now and then.
+constexpr float LonelyGap = 1;
 
 bool Meet(const btVector3& min, const btVector3& max, const btVector3& otherMin, const btVector3& otherMax)
 {
@@ -284,19 +287,19 @@ void PhysicsWorld::Measure(LimbGroup& group)
         const btVector3 half = (group.aboutMax - group.aboutMin) / 2;
         const btMatrix3x3 turn = about.getBasis().absolute();
         const btVector3 extent(turn[0].dot(half), turn[1].dot(half), turn[2].dot(half));
-        group.min = center - extent;
-        group.max = center + extent;
+        group.limbsMin = center - extent;
+        group.limbsMax = center + extent;
     }
     else
     {
-        group.min = group.max = ToBullet(group.members.front().transform->Position());
-        group.aboutMin = group.aboutMax = about.invXform(group.min);
+        group.limbsMin = group.limbsMax = ToBullet(group.members.front().transform->Position());
+        group.aboutMin = group.aboutMax = about.invXform(group.limbsMin);
         for (const LimbGroup::Member& member : group.members)
         {
             const btVector3 center = ToBullet(member.transform->Position());
             const btVector3 reach(member.reach, member.reach, member.reach);
-            group.min.setMin(center - reach);
-            group.max.setMax(center + reach);
+            group.limbsMin.setMin(center - reach);
+            group.limbsMax.setMax(center + reach);
             const btVector3 centerAbout = about.invXform(center);
             group.aboutMin.setMin(centerAbout - reach);
             group.aboutMax.setMax(centerAbout + reach);
@@ -305,9 +308,6 @@ void PhysicsWorld::Measure(LimbGroup& group)
         if (parent != nullptr)
             group.parentScale = parent->WorldScale();
     }
-    const btVector3 gap(RestingGap, RestingGap, RestingGap);
-    group.min -= gap;
-    group.max += gap;
 }
 
 void PhysicsWorld::Wake(PhysicsShape& shape)
@@ -390,12 +390,17 @@ void PhysicsWorld::PlaceGroup(LimbGroup& group)
         group.dirtyEntry.Leave();
         return WakeAll(group);
     }
-    // A box that meets nothing and still holds its resting limbs with room to wake them stays where it is, which spares
-    // the broad phase a move.
-    const btVector3 room(RestingGap - WakingGap, RestingGap - WakingGap, RestingGap - WakingGap);
-    if (!(group.proxy != nullptr && group.pairs == 0 && group.isResting &&
-          Contains(group.proxy->m_aabbMin, group.proxy->m_aabbMax, group.min + room, group.max - room)))
-        _simulation.PlaceGroup(group, group.min, group.max);
+    // The box of a group that meets nothing, all of whose limbs are out, stays where it is while it holds them with
+    // room to wake them, and it is placed with room to spare. Either way it meets whatever could come near a limb.
+    const bool isLonely = group.proxy != nullptr && group.pairs == 0 && group.isResting;
+    const btVector3 waking(WakingGap, WakingGap, WakingGap);
+    if (!isLonely || !Contains(group.placedMin, group.placedMax, group.limbsMin - waking, group.limbsMax + waking))
+    {
+        const btVector3 gap = btVector3(1, 1, 1) * (isLonely ? RestingGap + LonelyGap : RestingGap);
+        group.placedMin = group.limbsMin - gap;
+        group.placedMax = group.limbsMax + gap;
+        _simulation.PlaceGroup(group, group.placedMin, group.placedMax);
+    }
     // A group far from everything, all of whose limbs are out, has nothing to weigh until its box gains a pair.
     if (group.pairs > 0 || !group.isResting)
         _simulation.DirtyGroups().Add(group, group.dirtyEntry);
