@@ -30,6 +30,7 @@ void RememberForInterpolation(const Value& current, Value& previous, uint64_t& s
 
 /// The mark that `Rearrange` leaves. It moves on when a transform that bears it is asked for its version, so that every
 /// later change below that transform reaches it. A transform that bears the current mark has it on all those above too.
+/// It holds nothing of a run, only that it has moved on, so a restart of the game need not reset it.
 uint64_t currentArrangement = 1;
 
 } // namespace
