@@ -17,7 +17,9 @@ constexpr int FallSteps = 90; // ends before the first can fall asleep
 // Each figure held against another is the median of this many pairs, each side the quickest of a few runs.
 constexpr int Pairs = 5;
 constexpr int FallsPerPair = 3;
-constexpr int WalkingRuns = 10;
+constexpr int WalkingRuns = 5;
+// Long enough for each run to take in the moves that a walker's box makes in the broad phase now and then.
+constexpr int WalkingSteps = 200;
 constexpr float StepSeconds = 0.02f;
 const Vector3 Knock(5, 1, 0);
 
@@ -173,7 +175,7 @@ double WalkingCrowdMilliseconds(int count)
                            walker.SetPosition(walker.Position() + Axis3::Right * 0.05f);
                        }
                    });
-    return Budgets::Quickest(WalkingRuns, [] { return StepMilliseconds(20); });
+    return Budgets::Quickest(WalkingRuns, [] { return StepMilliseconds(WalkingSteps); });
 }
 
 void Ragdolls(benchmark::State& state)
