@@ -46,6 +46,13 @@ GameObject& Puppet::Character() const
     return parent != nullptr ? *parent : GetGameObject();
 }
 
+// The same as `Character().GetTransform()`, reached through the transforms that each step reads anyway.
+Transform& Puppet::CharacterTransform() const
+{
+    Transform* parent = GetTransform().Parent();
+    return parent != nullptr ? *parent : GetTransform();
+}
+
 void Puppet::Awake()
 {
     for (const Ref<Muscle>& muscle : _muscles)
@@ -142,7 +149,7 @@ void Puppet::Step()
     if (_state == State::Alive)
     {
         // Limbs at their bones stay there by themselves while nothing below the character moves relative to it.
-        if (!_limbsAtBones || Character().GetTransform().ArrangementVersion() != _followedArrangement)
+        if (!_limbsAtBones || CharacterTransform().ArrangementVersion() != _followedArrangement)
             FollowBones(false);
     }
     else
@@ -166,7 +173,7 @@ void Puppet::FollowBones(bool atOnce)
     if (!_muscles.empty())
         _muscles.front()->GetRigidbody().LimbsMoved();
     _limbsAtBones = atBones;
-    _followedArrangement = Character().GetTransform().ArrangementVersion();
+    _followedArrangement = CharacterTransform().ArrangementVersion();
 }
 
 void Puppet::DriveBones()

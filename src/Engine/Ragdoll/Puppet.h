@@ -52,12 +52,19 @@ public:
     /// Puts the character there with its muscles; `moveToTarget` also makes lagging muscles catch up.
     void Teleport(Vector3 position, Quaternion rotation, bool moveToTarget);
 
+private:
+    // What each frame's step reads comes first, beside the component's object pointer.
+    State _state = State::Alive;
+    bool _limbsAtBones = false;        ///< Each living limb was put at its bone when they last followed.
+    uint64_t _followedArrangement = 0; ///< The character's arrangement when they did.
+
+public:
+    /// Raised each frame once bones and muscles agree.
+    Event<> OnPostLateUpdate;
+
     float mappingWeight = 1;
     float pinWeight = 1;
     float muscleWeight = 1;
-
-    /// Raised each frame once bones and muscles agree.
-    Event<> OnPostLateUpdate;
 
 private:
     friend class PuppetSystem;
@@ -73,6 +80,7 @@ private:
     void OnDisable() override;
 
     GameObject& Character() const;
+    Transform& CharacterTransform() const;
     void Step();
     void FollowBones(bool atOnce);
     void DriveBones();
@@ -84,9 +92,6 @@ private:
     std::vector<Ref<Muscle>> _muscles;
     float _jointFriction = 0.1f; // torque for each unit of a limb's mass
 
-    State _state = State::Alive;
-    bool _limbsAtBones = false;        ///< Each living limb was put at its bone when they last followed.
-    uint64_t _followedArrangement = 0; ///< The character's arrangement when they did.
     Ref<Rigidbody> _heldBody;
     Ref<Component> _stoppedAnimator;
     std::vector<BonePose> _livingPose;

@@ -111,6 +111,7 @@ struct LimbGroup : Object
     // What moving the group touches comes first.
     bool isLaidOut = false;
     bool hasSimulated = false; ///< One of its shapes is, as of when it was laid out.
+    bool hasMembers = false;   ///< It has shapes, as of when it was laid out; kept here, apart from the list.
     bool isResting = false;    ///< Every one of its limbs has been left out since it was last weighed.
     bool isMeasured = false;   ///< `limbsMin` and `limbsMax` hold its limbs as they are now.
     /// Its limbs have not moved about `parent` since `aboutMin` and `aboutMax` were taken, nor has it been scaled.

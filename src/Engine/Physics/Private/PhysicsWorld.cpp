@@ -267,12 +267,13 @@ void PhysicsWorld::LayOut(LimbGroup& group)
                 group.faces.push_back(shape);
         }
     }
+    group.hasMembers = !group.members.empty();
 }
 
 void PhysicsWorld::Measure(LimbGroup& group)
 {
     LayOut(group);
-    group.isMeasured = !group.hasSimulated && !group.members.empty();
+    group.isMeasured = !group.hasSimulated && group.hasMembers;
     const Transform* parent = group.parent != nullptr ? &group.parent->GetTransform() : nullptr;
     if (!group.isMeasured || parent == nullptr || parent->WorldScale() != group.parentScale)
         group.isArranged = false;
