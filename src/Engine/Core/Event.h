@@ -7,15 +7,24 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Engine
 {
 
-/// The part of `Event` that does not depend on its arguments.
+/// The part of `Event` that does not depend on its arguments. Events belong to the main thread.
 class EventBase
 {
 public:
+    EventBase() = default;
+    /// A copy hears what the original hears until either changes.
+    EventBase(const EventBase& other);
+    EventBase(EventBase&& other) noexcept : _list(std::exchange(other._list, nullptr)) {}
+    EventBase& operator=(const EventBase& other);
+    EventBase& operator=(EventBase&& other) noexcept;
+    ~EventBase() { Release(_list); }
+
     /// Ends every subscription of the listener.
     void Unsubscribe(const Object* listener);
     bool HasListeners() const;
@@ -40,21 +49,38 @@ protected:
     void Remove(const Object& listener, MethodId method);
     void Dispatch(void* arguments) const;
     /// Whether a dispatch may reach anyone, told without touching the list.
-    bool MayHaveListeners() const { return _count != 0; }
+    bool MayHaveListeners() const { return _list != nullptr; }
 
 private:
     struct Subscription
     {
+        // What a dispatch reads comes first.
+        Handler handler;
         Lifetime listener;
         MethodId method;
-        Handler handler;
     };
 
-    std::vector<Subscription>& Edit();
+    /// Shared by copies of the event and by the dispatches under way, each of which counts as a reference, and copied
+    /// when changed while shared: so a dispatch keeps its snapshot without allocating. The first subscription lies in
+    /// the list itself, which is all that a dispatch to a single listener touches.
+    struct alignas(64) List
+    {
+        Subscription& At(size_t index) { return index == 0 ? first : others[index - 1]; }
+        void Erase(size_t index);
 
-    // Copied when changed during a dispatch, which so gets its snapshot without allocating.
-    std::shared_ptr<std::vector<Subscription>> _subscriptions;
-    size_t _count = 0; ///< Of `_subscriptions`, kept here so that an event nobody hears costs no trip to memory.
+        uint32_t references = 1;
+        uint32_t count = 0;
+        Subscription first;
+        std::vector<Subscription> others;
+    };
+
+    static void Release(List* list);
+    /// The list, of this event alone, without the subscriptions of listeners that are gone.
+    List& Edit();
+    /// Lets go of a list that holds nothing.
+    void Trim();
+
+    List* _list = nullptr; ///< None while nobody is subscribed.
 };
 
 /// Calls its listeners in subscription order, from a snapshot. A subscription ends with its listener.

@@ -86,6 +86,41 @@ TEST(Event, UnsubscribesOneMethodOrAWholeListener)
     EXPECT_FALSE(event.HasListeners());
 }
 
+// The first subscription is kept apart from the others, and copies share a list until one of them changes.
+TEST(Event, KeepsTheOrderOfSubscriptionsThroughRemovalsAndCopies)
+{
+    std::vector<std::string> heard;
+    const auto heardFrom = [&](const Event<>& event)
+    {
+        heard.clear();
+        event.Invoke();
+        return heard;
+    };
+    std::array<Listener, 4> listeners;
+    const std::array names{"a", "b", "c", "d"};
+    Event<> event;
+    const auto subscribe = [&](Event<>& to, size_t index)
+    { to.Subscribe(&listeners[index], [&heard, name = names[index]] { heard.emplace_back(name); }); };
+    for (size_t index = 0; index < 3; ++index)
+        subscribe(event, index);
+    event.Unsubscribe(&listeners[0]);
+    EXPECT_THAT(heardFrom(event), ElementsAre("b", "c"));
+    subscribe(event, 0);
+    EXPECT_THAT(heardFrom(event), ElementsAre("b", "c", "a"));
+
+    Event<> copy = event;
+    subscribe(copy, 3);
+    event.Unsubscribe(&listeners[1]);
+    EXPECT_THAT(heardFrom(event), ElementsAre("c", "a"));
+    EXPECT_THAT(heardFrom(copy), ElementsAre("b", "c", "a", "d"));
+
+    for (Listener& listener : listeners)
+        event.Unsubscribe(&listener);
+    EXPECT_FALSE(event.HasListeners());
+    EXPECT_TRUE(heardFrom(event).empty());
+    EXPECT_THAT(heardFrom(copy), ElementsAre("b", "c", "a", "d"));
+}
+
 TEST(Ref, StaysEmptyWhenItsSlotIsUsedAgain)
 {
     auto target = std::make_unique<Listener>();
