@@ -168,7 +168,7 @@ private:
     uint64_t _instanceId;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
-    // What a move of the transform walks through lies next to it, so that a hierarchy costs few cache lines.
+    // These make the transform start 40 bytes before a cache line (objects start at one), which its layout counts on.
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

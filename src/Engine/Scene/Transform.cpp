@@ -215,8 +215,8 @@ void Transform::Invalidate()
     // Cleared first, as a listener may read a child again.
     if (!std::exchange(_hasFreshChild, false))
         return;
-    for (const auto& child : GetGameObject().Children())
-        child->GetTransform().Invalidate();
+    for (Transform* child = _firstChild; child != nullptr; child = child->_nextSibling)
+        child->Invalidate();
 }
 
 } // namespace Engine

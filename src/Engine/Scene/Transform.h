@@ -65,6 +65,14 @@ public:
     /// For a jump made inside a physics step, which should not be drawn as motion.
     void SkipInterpolation();
 
+private:
+    // Cold for most transforms: a walking character turns little. With the fields of `GameObject` before its
+    // transform, these fill the rest of a cache line, so that the block from `OnPlacementChanged` on starts the next.
+    uint64_t _rotationStep = 0; ///< The physics step that last turned it (0 for none).
+
+public:
+    /// The object's layer has changed, which `OnPlacementChanged` tells too. A listener may only take note.
+    Event<> OnLayerChanged;
     /// For systems that would otherwise poll: the world pose has changed since it was last read, or the object's layer
     /// has. A listener may only take note.
     Event<> OnPlacementChanged;
@@ -84,27 +92,23 @@ private:
     /// Tells this transform and those above it that something below them has moved relative to them.
     void Rearrange();
 
-    // From `OnPlacementChanged` on, what every move and every reading of the pose touches lies together, what a move
-    // passed down the hierarchy touches first.
+    // From `OnPlacementChanged` to `_localScale`, two cache lines hold what every reading of the pose and every move
+    // passed down the hierarchy touches.
     mutable bool _worldIsStale = true;
     /// Set when a child's world pose is worked out; a move need not be passed to children that are all stale.
     mutable bool _hasFreshChild = false;
     mutable uint32_t _version = 0;
-    Transform* _parent = nullptr; ///< Kept by `GameObject`.
+    // Kept by `GameObject`, the children in the order of its list, so that a move goes down without its object.
+    Transform* _parent = nullptr;
+    Transform* _firstChild = nullptr;
+    Transform* _nextSibling = nullptr;
     uint64_t _arrangement = 0;
     mutable Pose _world;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1, 1, 1};
-    // The physics step that last changed the local position or rotation (0 for none), and the pose before it.
+    // What a move made in a physics step keeps for drawing: the step (0 for none), and the pose before it.
     uint64_t _positionStep = 0;
-    uint64_t _rotationStep = 0;
-
-public:
-    /// The object's layer has changed, which `OnPlacementChanged` tells too. A listener may only take note.
-    Event<> OnLayerChanged;
-
-private:
     Vector3 _previousPosition;
     Quaternion _previousRotation;
 };

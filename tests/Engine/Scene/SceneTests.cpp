@@ -206,6 +206,37 @@ TEST_F(Scenes, AnArrangementChangesWithEveryMoveBelowAndNotWithMovesAbove)
     EXPECT_LT(glm::distance(leaf.Position(), Vector3(4, 2, 0)), 1e-5f);
 }
 
+// Children that leave, wherever they stood, hear no more of their old parent's moves; those that stay or join hear
+// them in the order of the parent's list.
+TEST_F(Scenes, AMoveReachesTheChildrenThatStayOrJoinInTheirOrder)
+{
+    world.Load("[{name: Top, children: [{name: A}, {name: B}, {name: C}, {name: D}]}, {name: Elsewhere}]");
+    Transform& top = world.Find("Top").GetTransform();
+    std::string heard;
+    for (const char* name : {"A", "B", "C", "D"})
+    {
+        Transform& child = world.Find(name).GetTransform();
+        child.OnPlacementChanged.Subscribe(&child, [&heard, name] { heard += name; });
+    }
+    const auto move = [&](float x)
+    {
+        for (const char* name : {"A", "B", "C", "D"})
+            world.Find(name).GetTransform().Position();
+        heard.clear();
+        top.SetPosition({x, 0, 0});
+        return heard;
+    };
+    Transform& elsewhere = world.Find("Elsewhere").GetTransform();
+    world.Find("A").GetTransform().SetParent(&elsewhere);
+    world.Find("C").GetTransform().SetParent(&elsewhere);
+    EXPECT_EQ(move(1), "BD");
+    world.Find("A").GetTransform().SetParent(&top);
+    world.Find("D").GetTransform().SetParent(&elsewhere);
+    EXPECT_EQ(move(2), "BA");
+    EXPECT_LT(glm::distance(world.Find("A").GetTransform().Position(), Vector3(1, 0, 0)), 1e-5f) << "joined at 0";
+    EXPECT_LT(glm::distance(world.Find("D").GetTransform().Position(), Vector3(1, 0, 0)), 1e-5f);
+}
+
 // A pose set in world space is kept as it was asked for; what hangs below it, and what it hangs from, move it still.
 TEST_F(Scenes, AWorldPoseSetAtOnceAgreesWithOneSetInTurnAndFollowsItsParentAfterwards)
 {
