@@ -77,7 +77,8 @@ struct PhysicsBody
     btRigidBody rigid{0, nullptr, nullptr};
     std::vector<PhysicsShape*> shapes;
     btVector3 centerOfMass{0, 0, 0};
-    float longestSafeMove = 0; ///< In one sub-step; 0 for a body that can hit nothing.
+    float longestSafeMove = 0;   ///< In one sub-step; 0 for a body that can hit nothing.
+    btVector3 nextMove{0, 0, 0}; ///< Over the rest of the step, as it goes now.
     Vector3 force;
     Vector3 torque;
     Vector3 kinematicMove;

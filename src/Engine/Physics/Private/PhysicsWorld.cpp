@@ -656,10 +656,12 @@ void PhysicsWorld::Step()
 
 void PhysicsWorld::SetShovingVelocities(float stepSeconds)
 {
+    _longestShove = 0;
     _shovingBodies.ForEach(
         [&](PhysicsBody& body)
         {
             const Vector3 move = std::exchange(body.kinematicMove, {});
+            _longestShove = std::max(_longestShove, glm::length(move));
             for (PhysicsShape* shape : body.shapes)
                 shape->SetShove(move / stepSeconds);
             if (move == Vector3())
@@ -669,7 +671,10 @@ void PhysicsWorld::SetShovingVelocities(float stepSeconds)
 
 float PhysicsWorld::NextSubStep(float remaining, int subStepsLeft)
 {
-    float needed = 1;
+    // The two longest moves, so that each body can be given the longest of the others.
+    float longest = _longestShove * remaining / Time::FixedStep();
+    float secondLongest = longest;
+    const PhysicsBody* fastest = nullptr;
     _simulatedBodies.ForEach(
         [&](PhysicsBody& body)
         {
@@ -677,11 +682,55 @@ float PhysicsWorld::NextSubStep(float remaining, int subStepsLeft)
                 return;
             body.LimitVelocities();
             const btVector3 gained = body.rigid.getTotalForce() * body.rigid.getInvMass() * remaining;
-            const float move = (body.rigid.getLinearVelocity() + gained).length() * remaining;
-            if (body.longestSafeMove > 0)
-                needed = std::max(needed, move / body.longestSafeMove);
+            body.nextMove = (body.rigid.getLinearVelocity() + gained) * remaining;
+            const float move = body.nextMove.length();
+            if (move > longest)
+            {
+                secondLongest = std::exchange(longest, move);
+                fastest = &body;
+            }
+            else
+                secondLongest = std::max(secondLongest, move);
+        });
+
+    float needed = 1;
+    _simulatedBodies.ForEach(
+        [&](PhysicsBody& body)
+        {
+            if (!body.rigid.isActive() || body.longestSafeMove <= 0)
+                return;
+            const float move = body.nextMove.length();
+            // A body whose path and the paths of all others cannot bring it near anything needs no shorter step.
+            if (move > body.longestSafeMove * needed &&
+                MayMeetOnTheWay(body, body.nextMove, &body == fastest ? secondLongest : longest))
+                needed = move / body.longestSafeMove;
         });
     return remaining / std::min(std::ceil(needed), static_cast<float>(subStepsLeft));
+}
+
+bool PhysicsWorld::MayMeetOnTheWay(const PhysicsBody& body, const btVector3& move, float othersMove)
+{
+    constexpr float Margin = 0.1f;
+    for (const PhysicsShape* shape : body.shapes)
+    {
+        if (shape->proxy == nullptr)
+            return true;
+        // Whatever way it turns, a shape stays within its reach of its centre.
+        const float reach = glm::length(shape->convex.Reach()) + othersMove + Margin;
+        const btVector3 centre = shape->convex.pose.getOrigin();
+        btVector3 low = shape->proxy->m_aabbMin;
+        btVector3 high = shape->proxy->m_aabbMax;
+        for (const btVector3& point : {centre, centre + move})
+        {
+            low.setMin(point - btVector3(reach, reach, reach));
+            high.setMax(point + btVector3(reach, reach, reach));
+        }
+        const auto meets = [&](const PhysicsShape* other)
+        { return other->role.body != &body && shape->CanMeet(*other); };
+        if (std::ranges::any_of(_simulation.Within(low, high), meets) || !_simulation.FoundGroups().empty())
+            return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::PlaceShapes(PhysicsBody& body)

@@ -39,6 +39,7 @@ private:
     void Step();
     void SetShovingVelocities(float stepSeconds);
     float NextSubStep(float remaining, int subStepsLeft);
+    bool MayMeetOnTheWay(const PhysicsBody& body, const btVector3& move, float othersMove);
     void PlaceShapes(PhysicsBody& body);
     void WriteTransforms();
     void WriteTransform(PhysicsBody& body);
@@ -84,6 +85,7 @@ private:
     const PhysicsBody* _beingWritten = nullptr;
     uint64_t _lastShapeId = 0;
     bool _jointsAreStale = false;
+    float _longestShove = 0; ///< Of the kinematic bodies, in this step.
 };
 
 } // namespace Engine
