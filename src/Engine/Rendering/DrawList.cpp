@@ -13,14 +13,9 @@ void DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<cons
 
     BatchFor(texture).indexCount += static_cast<uint32_t>(indices.size());
     const auto first = static_cast<uint32_t>(_vertices.size());
-    const size_t indexCount = _indices.size();
-    _indices.resize(indexCount + indices.size());
-    uint32_t* index = _indices.data() + indexCount;
-    for (const uint16_t offset : indices)
-        *index++ = first + offset;
+    for (const uint16_t index : indices)
+        _indices.push_back(first + index);
 
-    _vertices.resize(first + vertices.size());
-    PackedVertex* packed = _vertices.data() + first;
     // The corners of a shape mostly share one colour, which is then packed once.
     std::optional<Color> last;
     std::array<uint8_t, 4> bytes{};
@@ -32,7 +27,7 @@ void DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<cons
             bytes = ToBytes({color.r * alpha, color.g * alpha, color.b * alpha, blend == Blend::Alpha ? alpha : 0});
             last = color;
         }
-        *packed++ = {position, texture != nullptr ? uv : Atlas::WhiteUv, bytes};
+        _vertices.push_back({position, texture != nullptr ? uv : Atlas::WhiteUv, bytes});
     }
 }
 
