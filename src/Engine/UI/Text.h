@@ -42,7 +42,8 @@ private:
         Font::Glyph outlined;
     };
 
-    /// What a drawing at this many pixels to the unit, on this atlas, was made of.
+    /// What the glyphs were looked up for: the same letters at another size on the screen, or on an atlas filled
+    /// afresh, look different.
     struct GlyphKey
     {
         float pixelsPerUnit = 0;
