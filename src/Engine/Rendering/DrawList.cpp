@@ -12,13 +12,22 @@ void DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<cons
         return;
 
     BatchFor(texture).indexCount += static_cast<uint32_t>(indices.size());
+    const auto first = static_cast<uint32_t>(_vertices.size());
     for (const uint16_t index : indices)
-        _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
+        _indices.push_back(first + index);
+
+    // The corners of a shape mostly share one colour, which is then packed once.
+    std::optional<Color> last;
+    std::array<uint8_t, 4> bytes{};
     for (const auto& [position, uv, color] : vertices)
     {
-        const float alpha = Clamp01(color.a);
-        const Color faded{color.r * alpha, color.g * alpha, color.b * alpha, blend == Blend::Alpha ? alpha : 0};
-        _vertices.push_back({position, texture != nullptr ? uv : Atlas::WhiteUv, ToBytes(faded)});
+        if (last != color)
+        {
+            const float alpha = Clamp01(color.a);
+            bytes = ToBytes({color.r * alpha, color.g * alpha, color.b * alpha, blend == Blend::Alpha ? alpha : 0});
+            last = color;
+        }
+        _vertices.push_back({position, texture != nullptr ? uv : Atlas::WhiteUv, bytes});
     }
 }
 

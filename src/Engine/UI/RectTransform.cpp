@@ -3,6 +3,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/UI/Alignment.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Private/Elements.h"
 
 namespace Engine
 {
@@ -10,23 +11,11 @@ namespace Engine
 namespace
 {
 
-/// For a final class, and several times as fast as `GetComponent`.
-template <class T>
-T* FindExactly(const GameObject& object)
-{
-    for (const auto& component : object.Components())
-    {
-        if (&component->GetTypeInfo() == &TypeOf<T>())
-            return static_cast<T*>(component.get());
-    }
-    return nullptr;
-}
-
 void RunLayoutStep(const GameObject& object, void (UIElement::*step)())
 {
     for (const auto& component : object.Components())
     {
-        if (auto* element = dynamic_cast<UIElement*>(component.get()); element != nullptr && element->IsEnabled())
+        if (auto* element = ElementAs<UIElement>(*component); element != nullptr && element->IsEnabled())
             (element->*step)();
     }
 }

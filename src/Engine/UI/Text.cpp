@@ -44,15 +44,14 @@ void Text::Measure()
 void Text::Paint(UIPainter& painter, const Rect& rect) const
 {
     const TextLayout& layout = LayoutIn(rect);
-    Font& font = GetSystem<Font>();
-    const auto paintLetters = [&](float outline, float drop, const auto& colorOf)
+    const std::span<const DrawnLetter> letters = DrawnLetters(layout, painter.PixelsPerUnit());
+    const auto paintLetters = [&](bool outlined, float drop, const auto& colorOf)
     {
-        for (const TextLayout::Letter& letter : layout.Letters())
+        for (const DrawnLetter& drawn : letters)
         {
-            if (letter.code <= ' ')
-                continue;
+            const TextLayout::Letter& letter = layout.Letters()[drawn.index];
             const float size = letter.size * layout.Scale();
-            const Font::Glyph& glyph = font.GlyphOf(letter.code, size * painter.PixelsPerUnit(), outline);
+            const Font::Glyph& glyph = outlined ? drawn.outlined : drawn.plain;
             const Vector2 pen = letter.pen - Vector2(0, drop * size);
             painter.AddRect({pen + glyph.bounds.min * size, pen + glyph.bounds.max * size}, colorOf(letter),
                             glyph.region);
@@ -64,10 +63,10 @@ void Text::Paint(UIPainter& painter, const Rect& rect) const
     const Color under = _outlineColor.WithAlpha(_outlineColor.a * alpha * alpha * painter.Opacity());
     const auto underColor = [&](const TextLayout::Letter&) { return under; };
     if (_shadow != 0)
-        paintLetters(_outline, _shadow, underColor);
+        paintLetters(true, _shadow, underColor);
     if (_outline > 0)
-        paintLetters(_outline, 0, underColor);
-    paintLetters(0, 0, [&](const TextLayout::Letter& letter)
+        paintLetters(true, 0, underColor);
+    paintLetters(false, 0, [&](const TextLayout::Letter& letter)
                  { return letter.color ? letter.color->WithAlpha(letter.color->a * alpha) : GetColor(); });
 }
 
@@ -78,8 +77,40 @@ const TextLayout& Text::LayoutIn(const Rect& rect) const
     {
         _layout.Build(_text, wanted.first, rect);
         _laidOutFor = wanted;
+        _glyphsFor.reset();
     }
     return _layout;
+}
+
+std::span<const Text::DrawnLetter> Text::DrawnLetters(const TextLayout& layout, float pixelsPerUnit) const
+{
+    const bool outlined = _shadow != 0 || _outline > 0;
+    const GlyphKey wanted{pixelsPerUnit, outlined ? _outline : 0, outlined, GetSystem<Atlas>().Generation()};
+    if (_glyphsFor == wanted)
+        return _drawnLetters;
+
+    // In the order in which they are drawn, which is the order in which new ones take their places in the atlas.
+    Font& font = GetSystem<Font>();
+    _drawnLetters.clear();
+    for (size_t index = 0; index < layout.Letters().size(); ++index)
+    {
+        if (layout.Letters()[index].code > ' ')
+            _drawnLetters.push_back({.index = index});
+    }
+    const auto glyphOf = [&](const DrawnLetter& drawn, float outline)
+    {
+        const TextLayout::Letter& letter = layout.Letters()[drawn.index];
+        return font.GlyphOf(letter.code, letter.size * layout.Scale() * pixelsPerUnit, outline);
+    };
+    if (outlined)
+    {
+        for (DrawnLetter& drawn : _drawnLetters)
+            drawn.outlined = glyphOf(drawn, _outline);
+    }
+    for (DrawnLetter& drawn : _drawnLetters)
+        drawn.plain = glyphOf(drawn, 0);
+    _glyphsFor = wanted;
+    return _drawnLetters;
 }
 
 } // namespace Engine

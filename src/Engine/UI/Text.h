@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/UI/Font.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLayout.h"
 
@@ -33,7 +34,28 @@ public:
     void Paint(UIPainter& painter, const Rect& rect) const override;
 
 private:
+    /// The letters that show, with what they look like drawn plain and outlined.
+    struct DrawnLetter
+    {
+        size_t index = 0;
+        Font::Glyph plain;
+        Font::Glyph outlined;
+    };
+
+    /// What the glyphs were looked up for: the same letters at another size on the screen, or on an atlas filled
+    /// afresh, look different.
+    struct GlyphKey
+    {
+        float pixelsPerUnit = 0;
+        float outline = 0;
+        bool outlined = false;
+        int atlasGeneration = 0;
+
+        bool operator==(const GlyphKey&) const = default;
+    };
+
     const TextLayout& LayoutIn(const Rect& rect) const;
+    std::span<const DrawnLetter> DrawnLetters(const TextLayout& layout, float pixelsPerUnit) const;
 
     std::string _text;
     float _size = 48;
@@ -47,6 +69,9 @@ private:
 
     mutable TextLayout _layout;
     mutable std::optional<std::pair<TextLayout::Style, Rect>> _laidOutFor;
+    /// Kept from frame to frame like the layout, which they follow.
+    mutable std::vector<DrawnLetter> _drawnLetters;
+    mutable std::optional<GlyphKey> _glyphsFor;
 };
 
 } // namespace Engine

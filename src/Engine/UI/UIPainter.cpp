@@ -19,14 +19,16 @@ void UIPainter::AddRect(const Rect& rect, Color color, const TextureRegion& regi
 {
     if (rect.IsEmpty())
         return;
-    const auto corner = [&](float x, float y) { return VertexAt({x, y}, rect, color, region); };
+    const Color tinted = Tinted(color, _tint);
+    const auto corner = [&](float x, float y) { return VertexAt({x, y}, rect, tinted, region); };
     _list.AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, region.texture);
 }
 
 void UIPainter::AddSector(const Rect& rect, Color color, const TextureRegion& region, float to)
 {
     static constexpr std::array<uint16_t, 3> Indices{0, 1, 2};
-    const auto vertex = [&](Vector2 fraction) { return VertexAt(fraction, rect, color, region); };
+    const Color tinted = Tinted(color, _tint);
+    const auto vertex = [&](Vector2 fraction) { return VertexAt(fraction, rect, tinted, region); };
     float from = 0;
     for (const float corner : {0.125f, 0.375f, 0.625f, 0.875f, 1.0f})
     {
@@ -41,7 +43,7 @@ void UIPainter::AddSector(const Rect& rect, Color color, const TextureRegion& re
 
 DrawVertex UIPainter::VertexAt(Vector2 fraction, const Rect& rect, Color color, const TextureRegion& region) const
 {
-    return {Vector3(_toOutput * Vector4(rect.At(fraction), 0, 1)), region.uv.At(fraction), Tinted(color, _tint)};
+    return {Vector3(_toOutput * Vector4(rect.At(fraction), 0, 1)), region.uv.At(fraction), color};
 }
 
 } // namespace Engine

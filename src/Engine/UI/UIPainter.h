@@ -22,6 +22,7 @@ public:
     void AddSector(const Rect& rect, Color color, const TextureRegion& region, float to);
 
 private:
+    /// `color` is tinted already.
     DrawVertex VertexAt(Vector2 fraction, const Rect& rect, Color color, const TextureRegion& region) const;
 
     DrawList& _list;

@@ -4,6 +4,7 @@
 #include "Engine/Input/Pointer.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/UI/Private/Elements.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIPainter.h"
 
@@ -22,7 +23,7 @@ void ForEachEnabled(const GameObject& object, const Visitor& visit)
 {
     for (const auto& component : object.Components())
     {
-        if (auto* match = component->IsActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr)
+        if (auto* match = component->IsActiveAndEnabled() ? ElementAs<T>(*component) : nullptr)
             visit(*match);
     }
 }
@@ -36,7 +37,7 @@ void WalkCanvas(GameObject& object, UIContext context, const Visitor& visit)
     visit(object, context);
     for (const auto& child : object.Children())
     {
-        if (child->IsActiveInHierarchy() && child->GetComponent<Canvas>() == nullptr)
+        if (child->IsActiveInHierarchy() && FindExactly<Canvas>(*child) == nullptr)
             WalkCanvas(*child, context, visit);
     }
 }

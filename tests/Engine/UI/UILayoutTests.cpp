@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -133,6 +135,39 @@ TEST_F(UILayout, FillsCoverTheirShareOfTheImage)
             drawn = {glm::min(drawn.min, point), glm::max(drawn.max, point)};
         }
         EXPECT_EQ(drawn, expected) << fields;
+    }
+}
+
+TEST_F(UILayout, ALabelThatChangesDrawsAsACopyMadeAfterTheChange)
+{
+    Show("{name: Sign, template: UI/Label, set: {Text: {text: Claim 250}}}");
+    auto& sign = Find<Text>("Sign");
+    const auto drawn = [&]
+    {
+        DrawList list;
+        GetSystem<Graphics>().OnDrawOverlay.Invoke(list);
+        return std::vector(list.Vertices().begin(), list.Vertices().end());
+    };
+    const auto same = [](const DrawList::PackedVertex& one, const DrawList::PackedVertex& other)
+    { return one.position == other.position && one.uv == other.uv && one.color == other.color; };
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"new text", [&] { sign.SetText("Open 999"); }},
+        {"larger on the screen", [&] { GetSystem<Screen>().SetWindowSize(1080, 1920); }},
+        {"smaller again", [&] { GetSystem<Screen>().SetWindowSize(360, 640); }},
+    };
+    for (const auto& [change, make] : changes)
+    {
+        drawn();
+        make();
+        GameObject& copy = Instantiate(sign.GetGameObject(), sign.GetTransform().Parent());
+        RunFrames(1);
+        const std::vector vertices = drawn();
+        ASSERT_EQ(vertices.size() % 2, 0U) << change;
+        const auto half = static_cast<ptrdiff_t>(vertices.size() / 2);
+        EXPECT_TRUE(std::equal(vertices.begin(), vertices.begin() + half, vertices.begin() + half, same)) << change;
+        copy.Destroy();
+        RunFrames(1);
     }
 }
 
