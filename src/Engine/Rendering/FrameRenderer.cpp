@@ -38,6 +38,8 @@ private:
     using Items = std::span<const Visibility::Item>;
 
     const Lighting& LightingFor(const Camera& camera) const;
+    /// Whether the sky will paint every pixel that no opaque model does, which leaves nothing of the clear colour.
+    bool CoversWithSky(const Camera& camera) const;
     void DrawView(const Camera& camera);
     void DrawModels(Items items);
     void DrawInstances(Items items);
@@ -87,15 +89,16 @@ FrameStats FrameRenderer::Passes::DrawFrame()
 
     glClearColor(_blank.r, _blank.g, _blank.b, 1);
     const Gl::Canvas& canvas = _cache.CanvasOf(*this, screen.Size());
-    canvas.Begin();
-    if (const Camera* camera = Camera::Main())
+    const Camera* camera = Camera::Main();
+    canvas.Begin(camera == nullptr || !CoversWithSky(*camera));
+    if (camera != nullptr)
         DrawView(*camera);
     canvas.Resolve();
 
     // Sprites and glyphs have soft edges of their own, so the overlay is spared the cost of multisampling.
     Guarded(nullptr, [&] { graphics.OnDrawOverlay.Invoke(_list); });
     Flush(glm::orthoLH_NO(0.0f, screen.Size().x, 0.0f, screen.Size().y, -1000.0f, 1000.0f));
-    canvas.CopyToWindow(screen.SideBarWidth());
+    canvas.CopyToWindow(screen.SideBarWidth(), screen.WindowSize());
     return _stats;
 }
 
@@ -111,6 +114,13 @@ const Lighting& FrameRenderer::Passes::LightingFor(const Camera& camera) const
                 latest = &lighting;
         });
     return *latest;
+}
+
+bool FrameRenderer::Passes::CoversWithSky(const Camera& camera) const
+{
+    const std::vector<Color>& sky = LightingFor(camera).sky;
+    return !camera.HasTarget() && !sky.empty() &&
+           std::ranges::all_of(sky, [](const Color& band) { return band.a >= 1; });
 }
 
 void FrameRenderer::Passes::DrawView(const Camera& camera)
@@ -281,6 +291,11 @@ FrameRenderer::~FrameRenderer() = default;
 FrameStats FrameRenderer::Draw()
 {
     return _passes->DrawFrame();
+}
+
+void FrameRenderer::Finish() const
+{
+    glFinish();
 }
 
 std::vector<uint8_t> FrameRenderer::ReadPixels() const

@@ -1,6 +1,7 @@
 #include "Engine/Host/Window.h"
 #include "Engine/Rendering/FrameRenderer.h"
 #include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/Lighting.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Rendering/Sprite.h"
@@ -75,6 +76,24 @@ TEST_F(DrawnFrame, CopiesOfAModelShareACallAndKeepTheirOwnProperties)
     world.Find<Renderer>("Plain").SetColor("_Color", {1, 1, 1, 0.25f});
     Draw();
     EXPECT_EQ(At(-3, 5), "207");
+}
+
+TEST_F(DrawnFrame, WhatMovedAwayLeavesNothingBehindUnderAnySky)
+{
+    // An opaque sky paints over the last frame in place of a clear; any other lets the clear colour through.
+    const std::vector<std::vector<Color>> skies{{{0, 0, 1, 1}}, {{0, 0, 1, 0}}, {{0, 0, 1, 1}, {0, 0, 1, 0.5f}}, {}};
+    for (const std::vector<Color>& sky : skies)
+    {
+        SCOPED_TRACE(sky.size());
+        Load("- {name: Moving, position: [0, 5, 0], MeshRenderer: {model: Cube}}");
+        world.Find<Lighting>("Sky").sky = sky;
+        Draw();
+        EXPECT_EQ(At(0, 5), "900");
+        world.Find<Renderer>("Moving").GetTransform().SetPosition({0, -5, 0});
+        Draw();
+        EXPECT_EQ(At(0, -5), "900");
+        EXPECT_EQ(At(0, 5), At(3, 5)) << "where the model was looks as where it never was";
+    }
 }
 
 TEST_F(DrawnFrame, TheOverlayShowsSpritesClipsAndASecondCamera)
