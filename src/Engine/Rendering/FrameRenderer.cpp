@@ -47,7 +47,7 @@ private:
     void AddShadows(const Camera& camera, const Lighting& lighting);
     void SetLight(const Camera& camera, const Lighting& lighting) const;
     /// Draws and empties the list.
-    void Flush(const Matrix4& projection);
+    void Flush(DrawList& list, const Matrix4& projection);
     void Count(size_t indices);
 
     Gl::Program _modelProgram{"model", "model"};
@@ -58,6 +58,8 @@ private:
     Gl::Cache _cache;
     Visibility _visibility;
     DrawList _list;
+    DrawList _overlay;
+    bool _overlayCovered = false; ///< In the last frame.
     std::array<Vector4, InstanceRows> _rows;
     Lighting _neutralLighting;
     Color _blank = PaletteColor("ink");
@@ -87,17 +89,36 @@ FrameStats FrameRenderer::Passes::DrawFrame()
             canvas.Resolve();
         });
 
+    // While the overlay covers the screen it is laid out first, so that the view that it hides need not be drawn.
+    // Otherwise it comes after the view as ever, so that what they rasterise keeps its place in the atlas, which
+    // filtering can tell.
+    const auto layOutOverlay = [&]
+    {
+        _overlay.SetCoverArea(Rect{{0, 0}, screen.Size()});
+        Guarded(nullptr, [&] { graphics.OnDrawOverlay.Invoke(_overlay); });
+    };
+    const bool overlayFirst = std::exchange(_overlayCovered, false);
+    if (overlayFirst)
+        layOutOverlay();
+
     glClearColor(_blank.r, _blank.g, _blank.b, 1);
     const Gl::Canvas& canvas = _cache.CanvasOf(*this, screen.Size());
     const Camera* camera = Camera::Main();
-    canvas.Begin(camera == nullptr || !CoversWithSky(*camera));
-    if (camera != nullptr)
-        DrawView(*camera);
-    canvas.Resolve();
+    if (overlayFirst && _overlay.IsCovering())
+        canvas.DrawOnPicture();
+    else
+    {
+        canvas.Begin(camera == nullptr || !CoversWithSky(*camera));
+        if (camera != nullptr)
+            DrawView(*camera);
+        canvas.Resolve();
+    }
+    if (!overlayFirst)
+        layOutOverlay();
+    _overlayCovered = _overlay.IsCovering();
 
     // Sprites and glyphs have soft edges of their own, so the overlay is spared the cost of multisampling.
-    Guarded(nullptr, [&] { graphics.OnDrawOverlay.Invoke(_list); });
-    Flush(glm::orthoLH_NO(0.0f, screen.Size().x, 0.0f, screen.Size().y, -1000.0f, 1000.0f));
+    Flush(_overlay, glm::orthoLH_NO(0.0f, screen.Size().x, 0.0f, screen.Size().y, -1000.0f, 1000.0f));
     canvas.CopyToWindow(screen.SideBarWidth(), screen.WindowSize());
     return _stats;
 }
@@ -143,7 +164,7 @@ void FrameRenderer::Passes::DrawView(const Camera& camera)
     Guarded(&camera, [&] { graphics.OnDrawWorld.Invoke(camera, _list); });
     _list.SetDepthTest(true);
     Guarded(&camera, [&] { graphics.OnDrawWorldUI.Invoke(camera, _list); });
-    Flush(camera.ViewProjection());
+    Flush(_list, camera.ViewProjection());
 }
 
 void FrameRenderer::Passes::SetLight(const Camera& camera, const Lighting& lighting) const
@@ -231,7 +252,7 @@ void FrameRenderer::Passes::DrawSky(const Lighting& lighting)
                         {{1, top - height, 1}, {}, lower},
                         {{-1, top - height, 1}, {}, lower}}});
     }
-    Flush(Matrix4());
+    Flush(_list, Matrix4());
 }
 
 void FrameRenderer::Passes::AddShadows(const Camera& camera, const Lighting& lighting)
@@ -245,14 +266,14 @@ void FrameRenderer::Passes::AddShadows(const Camera& camera, const Lighting& lig
         });
 }
 
-void FrameRenderer::Passes::Flush(const Matrix4& projection)
+void FrameRenderer::Passes::Flush(DrawList& list, const Matrix4& projection)
 {
     const auto setEnabled = [](GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); };
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    _stream.Stream(_list);
-    for (const DrawList::Batch& batch : _list.Batches())
+    _stream.Stream(list);
+    for (const DrawList::Batch& batch : list.Batches())
     {
         if (batch.texture != nullptr && !_cache.Bind(*batch.texture))
             continue;
@@ -273,7 +294,7 @@ void FrameRenderer::Passes::Flush(const Matrix4& projection)
         Count(batch.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
-    _list.Clear();
+    list.Clear();
 }
 
 void FrameRenderer::Passes::Count(size_t indices)

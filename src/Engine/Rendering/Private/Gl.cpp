@@ -141,6 +141,12 @@ void Canvas::Resolve() const
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Canvas::DrawOnPicture() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
 void Canvas::CopyToWindow(int left, glm::ivec2 window) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);

@@ -84,6 +84,8 @@ public:
     void Begin(bool clearsColor = true) const;
     /// Merges the samples into the picture, and directs drawing to that.
     void Resolve() const;
+    /// Directs drawing to the picture as it stands.
+    void DrawOnPicture() const;
     /// Into the window, `left` pixels from its left edge.
     void CopyToWindow(int left, glm::ivec2 window) const;
 
