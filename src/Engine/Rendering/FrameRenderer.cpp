@@ -90,8 +90,8 @@ FrameStats FrameRenderer::Passes::DrawFrame()
         });
 
     // While the overlay covers the screen it is laid out first, so that the view that it hides need not be drawn.
-    // Otherwise it comes after the view as ever, so that what they rasterise keeps its place in the atlas, which
-    // filtering can tell.
+    // Otherwise it comes after the view, so that sprites reach the atlas in the order they always have: where one
+    // lies there shows, faintly, in how it is filtered.
     const auto layOutOverlay = [&]
     {
         _overlay.SetCoverArea(Rect{{0, 0}, screen.Size()});
