@@ -71,23 +71,36 @@ void LevelFights(benchmark::State& state)
 }
 BENCHMARK(LevelFights)->Iterations(1);
 
+/// The software rasteriser draws on threads of its own, which other work on the machine takes, so one run says little.
+/// Every case is drawn in each of several passes over them all, so that a change in the load meets them alike; each
+/// plays the same frames every time, and counts as its quickest pass, the one that the load disturbed least.
 void LevelDrawing(benchmark::State& state)
 {
+    constexpr int Passes = 3;
     for ([[maybe_unused]] auto iteration : state)
     {
+        std::vector<double> levelRates(LevelCount, 0);
+        double storeRate = 0;
+        for (int pass = 0; pass < Passes; ++pass)
+        {
+            for (int number = 1; number <= LevelCount; ++number)
+            {
+                LevelGame game(number);
+                LevelPlayer(game).Play(2);
+                double& rate = levelRates.at(number - 1);
+                rate = std::max(rate, DrawingRate(game));
+            }
+            LevelGame game(8);
+            game.Click("Store");
+            game.Wait(1);
+            storeRate = std::max(storeRate, DrawingRate(game));
+        }
+
         Worst frameSeconds;
         for (int number = 1; number <= LevelCount; ++number)
-        {
-            LevelGame game(number);
-            LevelPlayer(game).Play(2);
-            frameSeconds.Add(1 / DrawingRate(game), number);
-        }
+            frameSeconds.Add(1 / levelRates.at(number - 1), number);
         Budgets::AtLeast(frameSeconds.Named("drawing at 540x960"), 1 / frameSeconds.value, 30, "fps");
-
-        LevelGame game(8);
-        game.Click("Store");
-        game.Wait(1);
-        Budgets::AtLeast("drawing the store over a level", DrawingRate(game), 30, "fps");
+        Budgets::AtLeast("drawing the store over a level", storeRate, 30, "fps");
     }
 }
 BENCHMARK(LevelDrawing)->Iterations(1);

@@ -235,7 +235,8 @@ void Driver::Foreground()
 FrameStats Driver::DrawAndWait()
 {
     const FrameStats stats = Draw();
-    _renderer->ReadPixels();
+    // Waiting is enough: reading the picture back would add a copy of the whole frame that no shown frame makes.
+    _renderer->Finish();
     return stats;
 }
 

@@ -52,6 +52,30 @@ void DrawList::AddRect(const Rect& rect, Color color, const TextureRegion& regio
     AddQuad({rect.Center(), 0}, {half.x, 0, 0}, {0, half.y, 0}, color, region);
 }
 
+void DrawList::AddOpaqueQuad(const std::array<DrawVertex, 4>& corners, const Texture* texture)
+{
+    const auto covers = [&]
+    {
+        const auto& [first, second, third, fourth] = corners;
+        const bool isUpright = first.position.x == second.position.x && third.position.x == fourth.position.x &&
+                               first.position.y == fourth.position.y && second.position.y == third.position.y;
+        const Rect bounds{glm::min(Vector2(first.position), Vector2(third.position)),
+                          glm::max(Vector2(first.position), Vector2(third.position))};
+        const auto contains = [](const Rect& outer, const Rect& inner)
+        { return outer.Contains(inner.min) && outer.Contains(inner.max); };
+        return _coverArea && isUpright && contains(bounds, *_coverArea) && (!_clip || contains(*_clip, *_coverArea)) &&
+               std::ranges::all_of(corners, [](const DrawVertex& corner) { return corner.color.a >= 1; });
+    };
+    if (covers())
+    {
+        _vertices.clear();
+        _indices.clear();
+        _batches.clear();
+        _isCovering = true;
+    }
+    AddQuad(corners, texture);
+}
+
 void DrawList::Clear()
 {
     _vertices.clear();
@@ -59,6 +83,7 @@ void DrawList::Clear()
     _batches.clear();
     _clip.reset();
     _depthTest = true;
+    _isCovering = false;
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture* texture)

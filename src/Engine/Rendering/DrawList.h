@@ -37,6 +37,14 @@ public:
     void AddQuad(Vector3 center, Vector3 right, Vector3 up, Color color, const TextureRegion& region = {},
                  Blend blend = Blend::Alpha);
     void AddRect(const Rect& rect, Color color, const TextureRegion& region = {});
+    /// The same as `AddQuad`, for a picture with no transparent pixel. In an opaque colour, one that reaches over the
+    /// whole cover area hides all that was added before it, which is dropped, and whatever lies under the list.
+    void AddOpaqueQuad(const std::array<DrawVertex, 4>& corners, const Texture* texture);
+
+    /// Where a list drawn over a picture already there covers it, in the units of its positions; none by default.
+    void SetCoverArea(std::optional<Rect> area) { _coverArea = area; }
+    /// Whether an opaque quad covers the cover area, so that what the list is drawn over does not show.
+    bool IsCovering() const { return _isCovering; }
 
     /// Screen pixels outside it are left alone by what is added from now on.
     void SetClip(std::optional<Rect> clip) { _clip = clip; }
@@ -73,6 +81,8 @@ private:
     std::vector<Batch> _batches;
     std::optional<Rect> _clip;
     bool _depthTest = true;
+    std::optional<Rect> _coverArea;
+    bool _isCovering = false;
 };
 
 } // namespace Engine

@@ -38,6 +38,8 @@ private:
     using Items = std::span<const Visibility::Item>;
 
     const Lighting& LightingFor(const Camera& camera) const;
+    /// Whether the sky will paint every pixel that no opaque model does, which leaves nothing of the clear colour.
+    bool CoversWithSky(const Camera& camera) const;
     void DrawView(const Camera& camera);
     void DrawModels(Items items);
     void DrawInstances(Items items);
@@ -45,7 +47,7 @@ private:
     void AddShadows(const Camera& camera, const Lighting& lighting);
     void SetLight(const Camera& camera, const Lighting& lighting) const;
     /// Draws and empties the list.
-    void Flush(const Matrix4& projection);
+    void Flush(DrawList& list, const Matrix4& projection);
     void Count(size_t indices);
 
     Gl::Program _modelProgram{"model", "model"};
@@ -56,6 +58,8 @@ private:
     Gl::Cache _cache;
     Visibility _visibility;
     DrawList _list;
+    DrawList _overlay;
+    bool _overlayCovered = false; ///< In the last frame.
     std::array<Vector4, InstanceRows> _rows;
     Lighting _neutralLighting;
     Color _blank = PaletteColor("ink");
@@ -85,17 +89,37 @@ FrameStats FrameRenderer::Passes::DrawFrame()
             canvas.Resolve();
         });
 
+    // While the overlay covers the screen it is laid out first, so that the view that it hides need not be drawn.
+    // Otherwise it comes after the view, so that sprites reach the atlas in the order they always have: where one
+    // lies there shows, faintly, in how it is filtered.
+    const auto layOutOverlay = [&]
+    {
+        _overlay.SetCoverArea(Rect{{0, 0}, screen.Size()});
+        Guarded(nullptr, [&] { graphics.OnDrawOverlay.Invoke(_overlay); });
+    };
+    const bool overlayFirst = std::exchange(_overlayCovered, false);
+    if (overlayFirst)
+        layOutOverlay();
+
     glClearColor(_blank.r, _blank.g, _blank.b, 1);
     const Gl::Canvas& canvas = _cache.CanvasOf(*this, screen.Size());
-    canvas.Begin();
-    if (const Camera* camera = Camera::Main())
-        DrawView(*camera);
-    canvas.Resolve();
+    const Camera* camera = Camera::Main();
+    if (overlayFirst && _overlay.IsCovering())
+        canvas.DrawOnPicture();
+    else
+    {
+        canvas.Begin(camera == nullptr || !CoversWithSky(*camera));
+        if (camera != nullptr)
+            DrawView(*camera);
+        canvas.Resolve();
+    }
+    if (!overlayFirst)
+        layOutOverlay();
+    _overlayCovered = _overlay.IsCovering();
 
     // Sprites and glyphs have soft edges of their own, so the overlay is spared the cost of multisampling.
-    Guarded(nullptr, [&] { graphics.OnDrawOverlay.Invoke(_list); });
-    Flush(glm::orthoLH_NO(0.0f, screen.Size().x, 0.0f, screen.Size().y, -1000.0f, 1000.0f));
-    canvas.CopyToWindow(screen.SideBarWidth());
+    Flush(_overlay, glm::orthoLH_NO(0.0f, screen.Size().x, 0.0f, screen.Size().y, -1000.0f, 1000.0f));
+    canvas.CopyToWindow(screen.SideBarWidth(), screen.WindowSize());
     return _stats;
 }
 
@@ -111,6 +135,13 @@ const Lighting& FrameRenderer::Passes::LightingFor(const Camera& camera) const
                 latest = &lighting;
         });
     return *latest;
+}
+
+bool FrameRenderer::Passes::CoversWithSky(const Camera& camera) const
+{
+    const std::vector<Color>& sky = LightingFor(camera).sky;
+    return !camera.HasTarget() && !sky.empty() &&
+           std::ranges::all_of(sky, [](const Color& band) { return band.a >= 1; });
 }
 
 void FrameRenderer::Passes::DrawView(const Camera& camera)
@@ -133,7 +164,7 @@ void FrameRenderer::Passes::DrawView(const Camera& camera)
     Guarded(&camera, [&] { graphics.OnDrawWorld.Invoke(camera, _list); });
     _list.SetDepthTest(true);
     Guarded(&camera, [&] { graphics.OnDrawWorldUI.Invoke(camera, _list); });
-    Flush(camera.ViewProjection());
+    Flush(_list, camera.ViewProjection());
 }
 
 void FrameRenderer::Passes::SetLight(const Camera& camera, const Lighting& lighting) const
@@ -221,7 +252,7 @@ void FrameRenderer::Passes::DrawSky(const Lighting& lighting)
                         {{1, top - height, 1}, {}, lower},
                         {{-1, top - height, 1}, {}, lower}}});
     }
-    Flush(Matrix4());
+    Flush(_list, Matrix4());
 }
 
 void FrameRenderer::Passes::AddShadows(const Camera& camera, const Lighting& lighting)
@@ -235,14 +266,14 @@ void FrameRenderer::Passes::AddShadows(const Camera& camera, const Lighting& lig
         });
 }
 
-void FrameRenderer::Passes::Flush(const Matrix4& projection)
+void FrameRenderer::Passes::Flush(DrawList& list, const Matrix4& projection)
 {
     const auto setEnabled = [](GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); };
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    _stream.Stream(_list);
-    for (const DrawList::Batch& batch : _list.Batches())
+    _stream.Stream(list);
+    for (const DrawList::Batch& batch : list.Batches())
     {
         if (batch.texture != nullptr && !_cache.Bind(*batch.texture))
             continue;
@@ -263,7 +294,7 @@ void FrameRenderer::Passes::Flush(const Matrix4& projection)
         Count(batch.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
-    _list.Clear();
+    list.Clear();
 }
 
 void FrameRenderer::Passes::Count(size_t indices)
@@ -281,6 +312,11 @@ FrameRenderer::~FrameRenderer() = default;
 FrameStats FrameRenderer::Draw()
 {
     return _passes->DrawFrame();
+}
+
+void FrameRenderer::Finish() const
+{
+    glFinish();
 }
 
 std::vector<uint8_t> FrameRenderer::ReadPixels() const

@@ -27,6 +27,8 @@ public:
 
     /// Fills the default framebuffer, which is as large as `Screen::WindowSize`.
     FrameStats Draw();
+    /// Waits until the driver has drawn all that `Draw` asked of it.
+    void Finish() const;
     /// What `Draw` just drew, as RGBA rows from the top; ask before swapping buffers.
     std::vector<uint8_t> ReadPixels() const;
     /// The same, as a file. Throws when it cannot be written.

@@ -18,16 +18,25 @@ constexpr int WhiteRows = 4;
 
 TextureRegion Atlas::Add(int width, int height, const uint8_t* rgba, int pitch)
 {
+    bool isOpaque = true;
+    for (int y = 0; y < height && isOpaque; ++y)
+    {
+        for (int x = 0; x < width && isOpaque; ++x)
+            isOpaque = rgba[y * pitch + x * 4 + 3] == 255;
+    }
     // The margin repeats the edge, so that a stretched picture stays solid up to it.
-    return Place(width, height,
-                 [&](int x, int y)
-                 {
-                     const int offset = std::clamp(y, 0, height - 1) * pitch + std::clamp(x, 0, width - 1) * 4;
-                     const uint8_t* pixel = rgba + offset;
-                     const auto faded = [&](int channel)
-                     { return static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255); };
-                     return Texel{faded(0), faded(1), faded(2), pixel[3]};
-                 });
+    TextureRegion region = Place(width, height,
+                                 [&](int x, int y)
+                                 {
+                                     const int offset =
+                                         std::clamp(y, 0, height - 1) * pitch + std::clamp(x, 0, width - 1) * 4;
+                                     const uint8_t* pixel = rgba + offset;
+                                     const auto faded = [&](int channel)
+                                     { return static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255); };
+                                     return Texel{faded(0), faded(1), faded(2), pixel[3]};
+                                 });
+    region.isOpaque = isOpaque && region.texture != nullptr;
+    return region;
 }
 
 TextureRegion Atlas::AddCoverage(int width, int height, const uint8_t* alpha, int pitch)

@@ -28,6 +28,8 @@ struct TextureRegion
     const Texture* texture = nullptr;
     /// `min` goes with the picture's bottom left corner and `max` with its top right, so `uv.At` picks any point.
     Rect uv;
+    /// Whether every pixel of it, and of the margin that filtering reaches, is fully opaque.
+    bool isOpaque = false;
 };
 
 /// The system that packs sprites and glyphs into a few pages, so that they draw together. Fill it only while drawing.

@@ -92,7 +92,7 @@ void Image::Paint(UIPainter& painter, const Rect& rect) const
         { return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}; };
         const Rect part = cellOf(slices.fractions);
         painter.AddRect(cellOf(slices.points), DrawnColor(),
-                        {region.texture, {region.uv.At(part.min), region.uv.At(part.max)}});
+                        {region.texture, {region.uv.At(part.min), region.uv.At(part.max)}, region.isOpaque});
     }
 }
 

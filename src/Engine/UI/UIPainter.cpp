@@ -21,7 +21,11 @@ void UIPainter::AddRect(const Rect& rect, Color color, const TextureRegion& regi
         return;
     const Color tinted = Tinted(color, _tint);
     const auto corner = [&](float x, float y) { return VertexAt({x, y}, rect, tinted, region); };
-    _list.AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, region.texture);
+    const std::array corners{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    if (region.texture == nullptr || region.isOpaque)
+        _list.AddOpaqueQuad(corners, region.texture);
+    else
+        _list.AddQuad(corners, region.texture);
 }
 
 void UIPainter::AddSector(const Rect& rect, Color color, const TextureRegion& region, float to)

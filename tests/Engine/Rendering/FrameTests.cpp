@@ -1,6 +1,7 @@
 #include "Engine/Host/Window.h"
 #include "Engine/Rendering/FrameRenderer.h"
 #include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/Lighting.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Rendering/Sprite.h"
@@ -75,6 +76,90 @@ TEST_F(DrawnFrame, CopiesOfAModelShareACallAndKeepTheirOwnProperties)
     world.Find<Renderer>("Plain").SetColor("_Color", {1, 1, 1, 0.25f});
     Draw();
     EXPECT_EQ(At(-3, 5), "207");
+}
+
+TEST_F(DrawnFrame, WhatMovedAwayLeavesNothingBehindUnderAnySky)
+{
+    // An opaque sky paints over the last frame in place of a clear; any other lets the clear colour through.
+    const std::vector<std::vector<Color>> skies{{{0, 0, 1, 1}}, {{0, 0, 1, 0}}, {{0, 0, 1, 1}, {0, 0, 1, 0.5f}}, {}};
+    for (const std::vector<Color>& sky : skies)
+    {
+        SCOPED_TRACE(sky.size());
+        Load("- {name: Moving, position: [0, 5, 0], MeshRenderer: {model: Cube}}");
+        world.Find<Lighting>("Sky").sky = sky;
+        Draw();
+        EXPECT_EQ(At(0, 5), "900");
+        world.Find<Renderer>("Moving").GetTransform().SetPosition({0, -5, 0});
+        Draw();
+        EXPECT_EQ(At(0, -5), "900");
+        EXPECT_EQ(At(0, 5), At(3, 5)) << "where the model was looks as where it never was";
+    }
+}
+
+TEST_F(DrawnFrame, AnOverlayThatCoversTheScreenSparesTheViewUnderIt)
+{
+    Load("- {name: Model, position: [3, 5, 0], MeshRenderer: {model: Cube}}");
+    bool covers = true;
+    GetSystem<Graphics>().OnDrawOverlay.Subscribe(&world,
+                                                  [&](DrawList& list)
+                                                  {
+                                                      list.AddRect({{0, 0}, {10, 10}}, {1, 1, 0});
+                                                      if (covers)
+                                                          list.AddOpaqueQuad({{{{0, 0, 0}, {}, {0, 1, 0}},
+                                                                               {{0, 160, 0}, {}, {0, 1, 0}},
+                                                                               {{90, 160, 0}, {}, {0, 1, 0}},
+                                                                               {{90, 0, 0}, {}, {0, 1, 0}}}},
+                                                                             nullptr);
+                                                      list.AddRect({{40, 70}, {50, 90}}, {1, 1, 0});
+                                                  });
+    EXPECT_EQ(Draw().drawCalls, 3);
+    EXPECT_EQ(At(0, 0), "990");
+    EXPECT_EQ(At(0, 3), "090");
+    EXPECT_EQ(At(-4, -7), "090") << "what came before the cover";
+    EXPECT_EQ(Draw().drawCalls, 1) << "neither the model nor the sky";
+    EXPECT_EQ(At(0, 0), "990");
+    EXPECT_EQ(At(0, 3), "090");
+
+    covers = false;
+    Draw();
+    EXPECT_EQ(At(3, 5), "900") << "the view comes back in the frame that the cover leaves";
+    EXPECT_EQ(At(0, 3), "009");
+    EXPECT_EQ(At(0, 0), "990");
+    EXPECT_EQ(At(-4, -7), "990");
+}
+
+TEST(DrawList, OnlyAnUprightOpaqueQuadOverTheWholeAreaCovers)
+{
+    const Rect area{{0, 0}, {90, 160}};
+    const auto quad = [](Rect rect, float alpha, Vector2 skew = {})
+    {
+        const Color color{1, 1, 1, alpha};
+        return std::array<DrawVertex, 4>{{{{rect.min, 0}, {}, color},
+                                          {{rect.min.x + skew.x, rect.max.y, 0}, {}, color},
+                                          {{rect.max, 0}, {}, color},
+                                          {{rect.max.x - skew.x, rect.min.y + skew.y, 0}, {}, color}}};
+    };
+    const std::vector<std::tuple<std::string, std::array<DrawVertex, 4>, std::optional<Rect>, bool>> cases{
+        {"exactly over it", quad(area, 1), std::nullopt, true},
+        {"beyond it", quad({{-5, -5}, {95, 170}}, 1), Rect{{-1, -1}, {91, 161}}, true},
+        {"translucent", quad(area, 0.99f), std::nullopt, false},
+        {"short of an edge", quad({{0, 0}, {90, 159}}, 1), std::nullopt, false},
+        {"clipped", quad(area, 1), Rect{{0, 0}, {45, 160}}, false},
+        {"askew", quad({{-5, -5}, {95, 170}}, 1, {1, 1}), std::nullopt, false},
+    };
+    for (const auto& [name, corners, clip, covers] : cases)
+    {
+        DrawList list;
+        list.SetCoverArea(area);
+        list.AddRect({{0, 0}, {10, 10}}, {});
+        list.SetClip(clip);
+        list.AddOpaqueQuad(corners, nullptr);
+        EXPECT_EQ(list.IsCovering(), covers) << name;
+        EXPECT_EQ(list.Vertices().size(), covers ? 4 : 8) << name;
+    }
+    DrawList list;
+    list.AddOpaqueQuad(quad(area, 1), nullptr);
+    EXPECT_FALSE(list.IsCovering()) << "without a cover area";
 }
 
 TEST_F(DrawnFrame, TheOverlayShowsSpritesClipsAndASecondCamera)

@@ -105,4 +105,23 @@ TEST(Sprites, GiveTheirSizeBorderAndAlphaAndAreRasterisedOnceASize)
     EXPECT_EQ(sprite.Region(1.9f).uv, sprite.Region(2.0f).uv);
 }
 
+TEST(Sprites, AreOpaqueOnlyWhereNothingShowsThrough)
+{
+    TestWorld world;
+    const std::vector<std::pair<std::string, bool>> cases{
+        {R"(<rect width="20" height="20"/>)", true},
+        {R"(<rect width="20" height="19"/>)", false},
+        {R"(<rect width="20" height="20" fill-opacity="0.99"/>)", false},
+        {R"(<circle cx="10" cy="10" r="10"/>)", false},
+    };
+    for (size_t index = 0; index < cases.size(); ++index)
+    {
+        const auto& [shape, isOpaque] = cases[index];
+        const std::string name = fmt::format("Shape{}", index);
+        world.Content().Write(fmt::format("sprites/{}.svg", name),
+                              R"(<svg width="20" height="20">)" + shape + "</svg>");
+        EXPECT_EQ(GetSystem<ContentLibrary>().Load<Sprite>(name).Region(1.0f).isOpaque, isOpaque) << shape;
+    }
+}
+
 } // namespace

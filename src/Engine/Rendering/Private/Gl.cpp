@@ -127,12 +127,12 @@ Canvas::Canvas(glm::ivec2 size) : _size(size)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture, 0);
 }
 
-void Canvas::Begin() const
+void Canvas::Begin(bool clearsColor) const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, _samples);
     glViewport(0, 0, _size.x, _size.y);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(clearsColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 }
 
 void Canvas::Resolve() const
@@ -141,11 +141,19 @@ void Canvas::Resolve() const
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void Canvas::CopyToWindow(int left) const
+void Canvas::DrawOnPicture() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void Canvas::CopyToWindow(int left, glm::ivec2 window) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only side bars need clearing: the picture covers the rest.
+    if (left > 0 || _size.x < window.x || _size.y < window.y)
+        glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, _size.x, _size.y, left, 0, left + _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }

@@ -80,11 +80,14 @@ public:
 
     glm::ivec2 Size() const { return _size; }
     GLuint Picture() const { return _picture; }
-    /// Clears, and directs drawing to the samples.
-    void Begin() const;
+    /// Clears the depth, and the colour unless whatever is drawn will cover it all, and directs drawing to the samples.
+    void Begin(bool clearsColor = true) const;
     /// Merges the samples into the picture, and directs drawing to that.
     void Resolve() const;
-    void CopyToWindow(int left) const;
+    /// Directs drawing to the picture as it stands.
+    void DrawOnPicture() const;
+    /// Into the window, `left` pixels from its left edge.
+    void CopyToWindow(int left, glm::ivec2 window) const;
 
 private:
     glm::ivec2 _size;
