@@ -132,6 +132,12 @@ void Canvas::Begin(bool clearsColor) const
     glBindFramebuffer(GL_FRAMEBUFFER, _samples);
     glViewport(0, 0, _size.x, _size.y);
     glDepthMask(GL_TRUE);
+    // A phone's tiled renderer would otherwise load the old samples that are about to be painted over.
+    if (!clearsColor)
+    {
+        constexpr GLenum Color = GL_COLOR_ATTACHMENT0;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &Color);
+    }
     glClear(clearsColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 }
 
@@ -151,9 +157,14 @@ void Canvas::CopyToWindow(int left, glm::ivec2 window) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // Only side bars need clearing: the picture covers the rest.
+    // Only side bars need clearing: the picture covers the rest, whose old pixels need not be loaded.
     if (left > 0 || _size.x < window.x || _size.y < window.y)
         glClear(GL_COLOR_BUFFER_BIT);
+    else
+    {
+        constexpr GLenum Color = GL_COLOR;
+        glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, 1, &Color);
+    }
     glBlitFramebuffer(0, 0, _size.x, _size.y, left, 0, left + _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
