@@ -196,16 +196,18 @@ void AnimatedPose::Write(const Binding& binding, const Vector4& value, Component
 {
     const bool isOn = value.x > 0.5f;
     bool changed = false;
+    // A transform channel's target is the transform itself, so its object need not be fetched to find it.
+    const auto transform = [&target]() -> Transform& { return static_cast<Transform&>(target); };
     switch (binding.sink)
     {
     case Sink::Rotation:
-        target.GetTransform().SetLocalRotation(Unpacked(binding.rest) * Unpacked(value));
+        transform().SetLocalRotation(Unpacked(binding.rest) * Unpacked(value));
         break;
     case Sink::Position:
-        target.GetTransform().SetLocalPosition(binding.rest + value);
+        transform().SetLocalPosition(binding.rest + value);
         break;
     case Sink::Scale:
-        target.GetTransform().SetLocalScale(binding.rest * value);
+        transform().SetLocalScale(binding.rest * value);
         break;
     case Sink::Activity:
         target.GetGameObject().SetActive(isOn);
