@@ -49,6 +49,7 @@ size_t NumbersIn(TypeId type)
 
 AnimatedPose::AnimatedPose(const AnimatorController& controller, GameObject& root, std::span<float> parameters)
 {
+    static_assert(sizeof(Binding) == 64, "a binding fills one cache line");
     for (const AnimationChannel& channel : controller.Channels())
     {
         Binding& binding = _bindings.emplace_back();
