@@ -49,6 +49,7 @@ size_t NumbersIn(TypeId type)
 
 AnimatedPose::AnimatedPose(const AnimatorController& controller, GameObject& root, std::span<float> parameters)
 {
+    static_assert(sizeof(Binding) == 64, "a binding fills one cache line");
     for (const AnimationChannel& channel : controller.Channels())
     {
         Binding& binding = _bindings.emplace_back();
@@ -56,8 +57,8 @@ AnimatedPose::AnimatedPose(const AnimatorController& controller, GameObject& roo
         {
             binding = {.target = root.GetTransform(),
                        .field = &parameters[controller.FindParameter(channel.name).value_or(0)],
-                       .count = 1,
-                       .rest = Vector4(controller.Parameters().Find(channel.name)->initial)};
+                       .rest = Vector4(controller.Parameters().Find(channel.name)->initial),
+                       .count = 1};
         }
         else if (GameObject* object = FollowPath(root, channel.path))
         {
@@ -77,13 +78,13 @@ AnimatedPose::Binding AnimatedPose::BindObject(AnimationChannel::Kind kind, Game
     switch (kind)
     {
     case AnimationChannel::Kind::Rotation:
-        return {.sink = Sink::Rotation, .target = transform, .rest = Packed(transform.LocalRotation())};
+        return {.target = transform, .rest = Packed(transform.LocalRotation()), .sink = Sink::Rotation};
     case AnimationChannel::Kind::Position:
-        return {.sink = Sink::Position, .target = transform, .rest = Vector4(transform.LocalPosition(), 0)};
+        return {.target = transform, .rest = Vector4(transform.LocalPosition(), 0), .sink = Sink::Position};
     case AnimationChannel::Kind::Scale:
-        return {.sink = Sink::Scale, .target = transform, .rest = Vector4(transform.LocalScale(), 0)};
+        return {.target = transform, .rest = Vector4(transform.LocalScale(), 0), .sink = Sink::Scale};
     default:
-        return {.sink = Sink::Activity, .target = transform, .rest = Vector4(object.IsActiveSelf() ? 1 : 0)};
+        return {.target = transform, .rest = Vector4(object.IsActiveSelf() ? 1 : 0), .sink = Sink::Activity};
     }
 }
 
@@ -103,81 +104,111 @@ AnimatedPose::Binding AnimatedPose::BindField(const AnimationChannel& channel, G
         binding.rest.x = *static_cast<bool*>(field.value) ? 1 : 0;
         return binding;
     }
-    binding.count = NumbersIn(field.info->codec->type);
+    binding.count = static_cast<unsigned char>(NumbersIn(field.info->codec->type));
     std::memcpy(&binding.rest, field.value, binding.count * sizeof(float));
     return binding.count > 0 ? binding : Binding();
 }
 
+AnimatedPose::Room AnimatedPose::sharedRoom;
+
+AnimatedPose::Blending::Blending(AnimatedPose& pose) : _outer(sharedRoom.used)
+{
+    pose._firstBlend = sharedRoom.used;
+    sharedRoom.used += pose._bindings.size();
+    if (sharedRoom.blends.size() < sharedRoom.used)
+        sharedRoom.blends.resize(sharedRoom.used);
+}
+
+AnimatedPose::Blending::~Blending()
+{
+    sharedRoom.used = _outer;
+}
+
 void AnimatedPose::SetToRest()
 {
-    for (Binding& binding : _bindings)
+    Blend* blends = Blends();
+    for (size_t index = 0; index < _bindings.size(); ++index)
     {
+        const Binding& binding = _bindings[index];
+        Blend& blend = blends[index];
         if (binding.sink == Sink::Rotation)
-            binding.value = Packed({});
+            blend.value = Packed({});
         else if (binding.sink == Sink::Position || binding.sink == Sink::Scale)
-            binding.value = Vector4(binding.sink == Sink::Scale ? 1 : 0);
+            blend.value = Vector4(binding.sink == Sink::Scale ? 1 : 0);
         else
-            binding.value = binding.rest;
+            blend.value = binding.rest;
     }
 }
 
 void AnimatedPose::Add(const AnimatorState::Motion& motion, float time, float weight)
 {
+    // Adds nothing, and keeps the sums that the shared room holds between poses at 0.
+    if (weight == 0)
+        return;
     const std::span<const AnimationTrack> tracks = motion.clip->Tracks();
+    Blend* blends = Blends();
     for (size_t index = 0; index < tracks.size(); ++index)
     {
-        Binding& binding = _bindings[motion.channels[index]];
+        const size_t channel = motion.channels[index];
+        Blend& blend = blends[channel];
         Vector4 value = tracks[index].Sample(time);
-        if (binding.sink == Sink::Rotation)
+        if (_bindings[channel].sink == Sink::Rotation)
         {
             value = Packed(Euler(value));
-            if (glm::dot(value, binding.sum) < 0)
+            if (glm::dot(value, blend.sum) < 0)
                 value = -value;
         }
-        binding.sum += value * weight;
-        binding.weight += weight;
+        blend.sum += value * weight;
+        blend.weight += weight;
     }
 }
 
 void AnimatedPose::FinishLayer()
 {
-    for (Binding& binding : _bindings)
+    Blend* blends = Blends();
+    for (size_t index = 0; index < _bindings.size(); ++index)
     {
-        if (binding.weight == 0)
+        Blend& blend = blends[index];
+        if (blend.weight == 0)
             continue;
         // A rotation and its negative are the same; only those on one side blend along the short way.
-        const bool opposed = binding.sink == Sink::Rotation && glm::dot(binding.value, binding.sum) < 0;
-        binding.value = binding.sum + (opposed ? -binding.value : binding.value) * (1 - binding.weight);
-        if (binding.sink == Sink::Rotation)
-            binding.value = glm::normalize(binding.value);
-        binding.sum = {};
-        binding.weight = 0;
+        const bool isRotation = _bindings[index].sink == Sink::Rotation;
+        const bool opposed = isRotation && glm::dot(blend.value, blend.sum) < 0;
+        blend.value = blend.sum + (opposed ? -blend.value : blend.value) * (1 - blend.weight);
+        if (isRotation)
+            blend.value = glm::normalize(blend.value);
+        blend.sum = {};
+        blend.weight = 0;
     }
 }
 
 void AnimatedPose::Apply() const
 {
-    for (const Binding& binding : _bindings)
+    for (size_t index = 0; index < _bindings.size(); ++index)
     {
-        if (Component* target = binding.target.Get())
-            Write(binding, *target);
+        // Copied and found anew each time, as writing may put another pose together, which may move the shared room.
+        const Vector4 value = Blends()[index].value;
+        if (Component* target = _bindings[index].target.Get())
+            Write(_bindings[index], value, *target);
     }
 }
 
-void AnimatedPose::Write(const Binding& binding, Component& target)
+void AnimatedPose::Write(const Binding& binding, const Vector4& value, Component& target)
 {
-    const bool isOn = binding.value.x > 0.5f;
+    const bool isOn = value.x > 0.5f;
     bool changed = false;
+    // A transform channel's target is the transform itself, so its object need not be fetched to find it.
+    const auto transform = [&target]() -> Transform& { return static_cast<Transform&>(target); };
     switch (binding.sink)
     {
     case Sink::Rotation:
-        target.GetTransform().SetLocalRotation(Unpacked(binding.rest) * Unpacked(binding.value));
+        transform().SetLocalRotation(Unpacked(binding.rest) * Unpacked(value));
         break;
     case Sink::Position:
-        target.GetTransform().SetLocalPosition(binding.rest + binding.value);
+        transform().SetLocalPosition(binding.rest + value);
         break;
     case Sink::Scale:
-        target.GetTransform().SetLocalScale(binding.rest * binding.value);
+        transform().SetLocalScale(binding.rest * value);
         break;
     case Sink::Activity:
         target.GetGameObject().SetActive(isOn);
@@ -189,8 +220,8 @@ void AnimatedPose::Write(const Binding& binding, Component& target)
         changed = std::exchange(*static_cast<bool*>(binding.field), isOn) != isOn;
         break;
     case Sink::Numbers:
-        changed = std::memcmp(binding.field, &binding.value, binding.count * sizeof(float)) != 0;
-        std::memcpy(binding.field, &binding.value, binding.count * sizeof(float));
+        changed = std::memcmp(binding.field, &value, binding.count * sizeof(float)) != 0;
+        std::memcpy(binding.field, &value, binding.count * sizeof(float));
         break;
     }
     if (changed && binding.listener != nullptr)

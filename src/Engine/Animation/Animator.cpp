@@ -75,10 +75,7 @@ void Animator::SetController(const AnimatorController* controller)
     for (FootLock& foot : _feet)
         foot.Undo();
     if (_pose)
-    {
-        _pose->SetToRest();
-        _pose->Apply();
-    }
+        _pose->Compose([] {});
     _pose.reset();
     _layers.clear();
     _parameters.clear();
@@ -221,10 +218,12 @@ void Animator::Step(std::vector<RaisedAnimationEvent>& raised)
     if (IsOutOfView())
         return;
 
-    _pose->SetToRest();
-    for (const LayerPlayer& layer : _layers)
-        layer.AddTo(*_pose);
-    _pose->Apply();
+    _pose->Compose(
+        [this]
+        {
+            for (const LayerPlayer& layer : _layers)
+                layer.AddTo(*_pose);
+        });
 
     if (_plantFeet)
     {

@@ -6,16 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
 struct AnimatedLamp : Component, IAnimatable
 {
     static void Describe(Type<AnimatedLamp>& type) { type.Field("color", &AnimatedLamp::color); }
-    void OnAnimated() override { ++changes; }
+    void OnAnimated() override
+    {
+        ++changes;
+        if (onAnimated)
+            onAnimated();
+    }
 
     Color color;
     int changes = 0;
+    std::function<void()> onAnimated;
 };
 
 class AnimatorTest : public testing::Test, public TestWorld
@@ -126,6 +134,35 @@ TEST_F(AnimatorTest, ClipsDriveParametersActivityAndFieldsUntilDisabled)
     animator.GetGameObject().SetActive(true);
     RunFrames(15);
     EXPECT_NEAR(animator.GetFloat("Curve"), 1, 1e-3);
+}
+
+// Writing a pose may start another afresh, which puts that one together in the middle of the first.
+TEST_F(AnimatorTest, APosePutTogetherWhileAnotherIsWrittenLeavesThatOneWhole)
+{
+    Register<AnimatedLamp>();
+    Load(R"(
+- name: Other
+  template: Rigs/Humanoid
+  Animator: {controller: {states: {Still: {clip: {keys: {0: {Head: [0, 0, 40], Chest: [0, 0, 20], LeftUpperArm: [30, 0, 0]}}}}}}}
+- name: Actor
+  template: Rigs/Humanoid
+  AnimatedLamp: {}
+  Animator:
+    controller: {states: {Still: {clip: {linear: true, keys: {
+      0: {.@AnimatedLamp.color: black, Head: [0, 50, 0], Chest: [10, 0, 0], LeftUpperArm: [0, 0, 25]},
+      1: {.@AnimatedLamp.color: white}}}}}}
+)");
+    Animator& other = Find<Animator>("Other");
+    AnimatedLamp& lamp = Find<AnimatedLamp>("Actor");
+    lamp.onAnimated = [&] { other.SetController(other.Controller()); };
+    RunFrames(3);
+
+    const GameObject& actor = Find("Actor");
+    const auto turn = [&](std::string_view bone) { return actor.FindDescendant(bone)->GetTransform().LocalRotation(); };
+    EXPECT_GT(lamp.changes, 1);
+    EXPECT_NEAR(Angle(turn("Head"), Euler({0, 50, 0})), 0, 0.1);
+    EXPECT_NEAR(Angle(turn("Chest"), Euler({10, 0, 0})), 0, 0.1);
+    EXPECT_NEAR(Angle(turn("LeftUpperArm"), Euler({0, 0, 25})), 0, 0.1);
 }
 
 TEST_F(AnimatorTest, AClipMovesARectangleFromItsAnchoredPlaceInUnscaledTime)
