@@ -120,19 +120,16 @@ GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child)
     _transform.Rearrange();
     child->JoinScene(_scene);
     child->_transform.Invalidate();
-    (_children.empty() ? _transform._firstChild : _children.back()->_transform._nextSibling) = &child->_transform;
     return *_children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<GameObject> GameObject::Detach()
 {
+    _transform.Unlist();
     _transform._parent = nullptr;
     _parent->_transform.Rearrange();
-    GameObject& parent = *std::exchange(_parent, nullptr);
-    auto& siblings = parent._children;
+    auto& siblings = std::exchange(_parent, nullptr)->_children;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get);
-    (place == siblings.begin() ? parent._transform._firstChild : (*std::prev(place))->_transform._nextSibling) =
-        std::exchange(_transform._nextSibling, nullptr);
     std::unique_ptr<GameObject> self = std::move(*place);
     siblings.erase(place);
     return self;

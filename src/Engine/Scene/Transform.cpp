@@ -117,7 +117,7 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
     {
         _world = {position, glm::normalize(rotation), parent.scale * _localScale};
         _worldIsStale = false;
-        _parent->_hasFreshChild = true;
+        BecomeFresh();
         ++_version;
     }
 }
@@ -201,9 +201,15 @@ void Transform::RefreshWorld() const
     const Transform* parent = Parent();
     _world = parent != nullptr ? parent->World() * local : local;
     _worldIsStale = false;
-    if (parent != nullptr)
-        parent->_hasFreshChild = true;
+    BecomeFresh();
     ++_version;
+}
+
+void Transform::BecomeFresh() const
+{
+    if (_parent == nullptr || std::exchange(_isListed, true))
+        return;
+    _nextFresh = std::exchange(_parent->_firstFresh, const_cast<Transform*>(this));
 }
 
 void Transform::Invalidate()
@@ -212,11 +218,28 @@ void Transform::Invalidate()
     if (std::exchange(_worldIsStale, true))
         return;
     OnPlacementChanged.Invoke();
-    // Cleared first, as a listener may read a child again.
-    if (!std::exchange(_hasFreshChild, false))
-        return;
-    for (Transform* child = _firstChild; child != nullptr; child = child->_nextSibling)
+    // Taken first, as a listener may read a child again.
+    for (Transform* child = std::exchange(_firstFresh, nullptr); child != nullptr;)
+    {
+        Transform* const next = std::exchange(child->_nextFresh, nullptr);
+        child->_isListed = false;
         child->Invalidate();
+        child = next;
+    }
+}
+
+void Transform::Unlist()
+{
+    if (!std::exchange(_isListed, false))
+        return;
+    for (Transform** link = &_parent->_firstFresh; *link != nullptr; link = &(*link)->_nextFresh)
+    {
+        if (*link == this)
+        {
+            *link = std::exchange(_nextFresh, nullptr);
+            return;
+        }
+    }
 }
 
 } // namespace Engine

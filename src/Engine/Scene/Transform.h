@@ -88,20 +88,24 @@ private:
     }
 
     void RefreshWorld() const;
+    /// Its world pose has just been worked out: a move of the parent must now reach it.
+    void BecomeFresh() const;
     void Invalidate();
+    /// Leaves the parent's list of fresh children, before it leaves the parent.
+    void Unlist();
     /// Tells this transform and those above it that something below them has moved relative to them.
     void Rearrange();
 
     // From `OnPlacementChanged` to `_localScale`, two cache lines hold what every reading of the pose and every move
     // passed down the hierarchy touches.
     mutable bool _worldIsStale = true;
-    /// Set when a child's world pose is worked out; a move need not be passed to children that are all stale.
-    mutable bool _hasFreshChild = false;
+    mutable bool _isListed = false; ///< Among the parent's fresh children.
     mutable uint32_t _version = 0;
-    // Kept by `GameObject`, the children in the order of its list, so that a move goes down without its object.
-    Transform* _parent = nullptr;
-    Transform* _firstChild = nullptr;
-    Transform* _nextSibling = nullptr;
+    Transform* _parent = nullptr; ///< Kept by `GameObject`.
+    // The children whose world pose was worked out since this last moved, latest first: a move is passed to these
+    // alone, as everything below a stale transform is stale already.
+    mutable Transform* _firstFresh = nullptr;
+    mutable Transform* _nextFresh = nullptr;
     uint64_t _arrangement = 0;
     mutable Pose _world;
     Vector3 _localPosition;

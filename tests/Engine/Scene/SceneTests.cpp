@@ -206,9 +206,9 @@ TEST_F(Scenes, AnArrangementChangesWithEveryMoveBelowAndNotWithMovesAbove)
     EXPECT_LT(glm::distance(leaf.Position(), Vector3(4, 2, 0)), 1e-5f);
 }
 
-// Children that leave, wherever they stood, hear no more of their old parent's moves; those that stay or join hear
-// them in the order of the parent's list.
-TEST_F(Scenes, AMoveReachesTheChildrenThatStayOrJoinInTheirOrder)
+// Children that leave, wherever they stood among those read since the last move, hear no more of their old parent's
+// moves; those that stay or join hear each move once, and a child that nobody read again hears nothing more.
+TEST_F(Scenes, AMoveReachesTheChildrenThatStayOrJoin)
 {
     world.Load("[{name: Top, children: [{name: A}, {name: B}, {name: C}, {name: D}]}, {name: Elsewhere}]");
     Transform& top = world.Find("Top").GetTransform();
@@ -218,23 +218,31 @@ TEST_F(Scenes, AMoveReachesTheChildrenThatStayOrJoinInTheirOrder)
         Transform& child = world.Find(name).GetTransform();
         child.OnPlacementChanged.Subscribe(&child, [&heard, name] { heard += name; });
     }
-    const auto move = [&](float x)
+    const auto move = [&](float x, std::string_view read)
     {
-        for (const char* name : {"A", "B", "C", "D"})
-            world.Find(name).GetTransform().Position();
+        for (const char name : read)
+            world.Find(std::string(1, name)).GetTransform().Position();
         heard.clear();
         top.SetPosition({x, 0, 0});
+        top.SetPosition({x, 1, 0});
+        std::ranges::sort(heard);
         return heard;
     };
     Transform& elsewhere = world.Find("Elsewhere").GetTransform();
+    EXPECT_EQ(move(1, "ABCD"), "ABCD");
+    EXPECT_EQ(move(2, "DCBA"), "ABCD");
+    EXPECT_EQ(move(3, "BD"), "BD");
+    move(4, "ABCD");
+    for (const char* name : {"D", "C", "B", "A"})
+        world.Find(name).GetTransform().Position();
     world.Find("A").GetTransform().SetParent(&elsewhere);
     world.Find("C").GetTransform().SetParent(&elsewhere);
-    EXPECT_EQ(move(1), "BD");
+    EXPECT_EQ(move(5, ""), "BD");
     world.Find("A").GetTransform().SetParent(&top);
     world.Find("D").GetTransform().SetParent(&elsewhere);
-    EXPECT_EQ(move(2), "BA");
-    EXPECT_LT(glm::distance(world.Find("A").GetTransform().Position(), Vector3(1, 0, 0)), 1e-5f) << "joined at 0";
-    EXPECT_LT(glm::distance(world.Find("D").GetTransform().Position(), Vector3(1, 0, 0)), 1e-5f);
+    EXPECT_EQ(move(6, "ABCD"), "AB");
+    EXPECT_LT(glm::distance(world.Find("A").GetTransform().Position(), Vector3(5, 1, 0)), 1e-5f) << "joined at 4";
+    EXPECT_LT(glm::distance(world.Find("D").GetTransform().Position(), Vector3(5, 1, 0)), 1e-5f) << "left at 5";
 }
 
 // A pose set in world space is kept as it was asked for; what hangs below it, and what it hangs from, move it still.
