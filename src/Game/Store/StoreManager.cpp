@@ -53,11 +53,13 @@ bool StoreManager::GetOfferExecution(std::string_view id) const
     const OfferData* offer = _config->GetItemByID(id);
     if (offer == nullptr || offer->GetType() != OfferType::NonConsumable)
         return false;
-    // Mends a store whose two files disagree (either lost, damaged or older): a record no longer locks away items that
-    // the inventory lacks, and an item that can no longer be given shows no price that takes nothing.
+    // Taken when its one-of-a-kind items are all owned, whatever the offers file says; without any, the record says.
+    if (!_rewardsManager->CanReceive(offer->Reward()))
+        return true;
+    if (const std::optional<bool> owned = HoldsOneOfAKindItems(offer->Reward()))
+        return *owned;
     const auto* record = _offers.Find(id);
-    const bool taken = record != nullptr && (*record)->Execution().Executed();
-    return (taken && HoldsOneOfAKindItems(offer->Reward())) || !_rewardsManager->CanReceive(offer->Reward());
+    return record != nullptr && (*record)->Execution().Executed();
 }
 
 std::unique_ptr<Purchases::IPriceStatus> StoreManager::GetPriceStatus(const OfferData* offer) const
@@ -95,17 +97,21 @@ void StoreManager::ReportUnlock(const Rewards::IReward& reward) const
         _analyticsManager->SendShopBuy("weapon", item->AssetName(), rarity, "shop_coins");
 }
 
-bool StoreManager::HoldsOneOfAKindItems(const Rewards::IReward& reward) const
+std::optional<bool> StoreManager::HoldsOneOfAKindItems(const Rewards::IReward& reward) const
 {
     // Only an item that can be owned once says for sure that it was received: amounts of the others are spent.
-    const auto holds = [this](const Rewards::IReward& part)
+    std::optional<bool> holds;
+    const auto look = [&](const Rewards::IReward& part)
     {
         const auto* item = dynamic_cast<const Rewards::ItemReward*>(&part);
-        return item == nullptr || item->Data()->StackLimit() != 1 || _inventory->ContainsItem(item->Data()->ID(), 1);
+        if (item != nullptr && item->Data()->StackLimit() == 1)
+            holds = holds.value_or(true) && _inventory->ContainsItem(item->Data()->ID(), 1);
     };
     if (const auto* bundle = dynamic_cast<const Rewards::ComplexReward*>(&reward))
-        return std::ranges::all_of(bundle->Rewards(), [&](const auto& part) { return holds(*part); });
-    return holds(reward);
+        std::ranges::for_each(bundle->Rewards(), [&](const auto& part) { look(*part); });
+    else
+        look(reward);
+    return holds;
 }
 
 void StoreManager::MarkExecuted(const std::string& id)

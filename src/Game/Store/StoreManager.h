@@ -26,8 +26,8 @@ public:
     Task<bool> TryPurchase(const Purchases::IPrice& price) const;
     Task<bool> TryReceiveReward(const Rewards::IReward& reward) const;
 
-    /// True only for a one-time offer that has been taken, and whose one-of-a-kind items are still owned; or that
-    /// could no longer give its item.
+    /// True only for a one-time offer that could no longer give its reward, or whose one-of-a-kind items are all owned;
+    /// for one without such items, that has been taken.
     bool GetOfferExecution(std::string_view id) const;
     std::unique_ptr<Purchases::IPriceStatus> GetPriceStatus(const OfferData* offer) const;
     std::unique_ptr<Rewards::IRewardStatus> GetRewardStatus(const OfferData* offer) const;
@@ -42,7 +42,8 @@ private:
     static constexpr const char* SaveKey = "Offers";
 
     void ReportUnlock(const Rewards::IReward& reward) const;
-    bool HoldsOneOfAKindItems(const Rewards::IReward& reward) const;
+    /// Whether every item of the reward that can be owned only once is owned; none when it holds no such item.
+    std::optional<bool> HoldsOneOfAKindItems(const Rewards::IReward& reward) const;
     void MarkExecuted(const std::string& id);
 
     const OffersConfig* _config = nullptr;

@@ -73,6 +73,7 @@ private:
 
     static constexpr const char* Catalogue = R"(
 Coins: !ItemData {_id: coins}
+Gems: !ItemData {_id: gems}
 NoAds: !ItemData {_id: no_ads, _stackLimit: 1}
 Stray: !ItemData {_id: stray}
 Hero: !CharacterSkinData {_id: hero, _stackLimit: 1}
@@ -99,7 +100,20 @@ Pack: !OfferData
       - !ItemReward {_data: Test/Shard, _amount: 5}
       - !ItemReward {_data: Test/Hero, _amount: 1}
       - !ComplexReward {_rewards: [!ItemReward {_data: Test/Axe, _amount: 1}]}
-OncePack: !OfferData {base: Test/Pack, _id: once_pack, _type: NonConsumable}
+OncePack: !OfferData
+  base: Test/Pack
+  _id: once_pack
+  _type: NonConsumable
+  _reward: !ComplexReward {_rewards: [!ItemReward {_data: Test/Shard, _amount: 5}]}
+KnightPack: !OfferData
+  _id: knight_pack
+  _type: NonConsumable
+  _price: !ItemPrice {_data: Test/Gems, _amount: 60}
+  _reward: !ComplexReward
+    _rewards:
+      - !ItemReward {_data: Test/Monk, _amount: 1}
+      - !ItemReward {_data: Test/Axe, _amount: 1}
+      - !ItemReward {_data: Test/Coins, _amount: 500}
 
 Wiring: !Wiring
   installers:
@@ -110,13 +124,13 @@ Wiring: !Wiring
     - !AnalyticsManagerInstaller {_connectivity: {address: "http://127.0.0.1"}}
     - !InventoryInstaller
       _config:
-        _items: [Test/Coins, Test/NoAds, Test/Hero, Test/Monk, Test/Shard, Test/Blade, Test/Axe]
+        _items: [Test/Coins, Test/Gems, Test/NoAds, Test/Hero, Test/Monk, Test/Shard, Test/Blade, Test/Axe]
         _startItems: [Test/Hero]
     - !PurchasesServiceInstaller {}
     - !RewardsServiceInstaller {}
     - !PurchaseManagerInstaller {_priceHandlers: [!ItemPriceHandler {}, !ShardsPriceHandler {}]}
     - !RewardsManagerInstaller {_rewardHandlers: [!ItemRewardHandler {}, !ComplexRewardHandler {}]}
-    - !StoreManagerInstaller {_config: {_offers: [Test/BuyAxe, Test/BuyMonk, Test/Pack, Test/OncePack]}}
+    - !StoreManagerInstaller {_config: {_offers: [Test/BuyAxe, Test/BuyMonk, Test/Pack, Test/OncePack, Test/KnightPack]}}
     - !TokensManagerInstaller {_config: {_tokens: [Test/Island]}}
     - !UserParametersManagerInstaller
       _config: {_startCharacterSkin: Test/Hero, _startWeaponSkin: Test/Blade, _noAdsItem: Test/NoAds}

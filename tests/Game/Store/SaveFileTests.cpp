@@ -252,3 +252,59 @@ TEST_F(SaveFiles, WhicheverStoreFileIsDamagedLostOrOldWhatWasPaidForIsOwnedOrFor
         EXPECT_TRUE(Service<StoreManager>().GetOfferExecution("buy_axe"));
     }
 }
+
+TEST_F(SaveFiles, WhicheverStoreFileIsDamagedLostOrOldAOneTimePackIsPaidForOnce)
+{
+    struct Change
+    {
+        const char* file;
+        const char* how;
+    };
+    // With the blade bought beforehand, the offers file was there before the pack, and one of its items owned.
+    for (const bool bladeFirst : {false, true})
+    {
+        PutOnDisk({});
+        Start();
+        Give("gems", 60);
+        if (bladeFirst)
+        {
+            Give("coins", 100);
+            ASSERT_TRUE(Buy("BuyAxe"));
+        }
+        SaveAll();
+        const Files before = OnDisk();
+        ASSERT_TRUE(Buy("KnightPack"));
+        SaveAll();
+        const Files after = OnDisk();
+
+        for (const auto& [file, how] :
+             {Change{"", "kept"}, Change{"OffersSaveData.dat", "damaged"}, Change{"OffersSaveData.dat", "lost"},
+              Change{"OffersSaveData.dat", "old"}, Change{"InventorySaveData.dat", "damaged"},
+              Change{"InventorySaveData.dat", "lost"}, Change{"InventorySaveData.dat", "old"}})
+        {
+            SCOPED_TRACE(fmt::format("blade first: {}, {} {}", bladeFirst, file, how));
+            Files files = after;
+            if (std::string_view(how) == "damaged")
+                files[file].resize(files[file].size() / 2);
+            else if (std::string_view(how) == "lost" || (std::string_view(how) == "old" && !before.contains(file)))
+                files.erase(file);
+            else if (std::string_view(how) == "old")
+                files[file] = before.at(file);
+            PutOnDisk(files);
+            Start();
+
+            // The pack is owned as the inventory's file says, which also holds the gems that paid for it.
+            const bool kept = std::string_view(file) != "InventorySaveData.dat";
+            EXPECT_EQ(Owned("monk"), kept ? 1 : 0);
+            EXPECT_EQ(Service<StoreManager>().GetOfferExecution("knight_pack"), kept);
+
+            Give("gems", 60);
+            const int gems = Owned("gems");
+            EXPECT_EQ(Buy("KnightPack"), !kept);
+            EXPECT_FALSE(Buy("KnightPack"));
+            EXPECT_EQ(Owned("gems"), kept ? gems : gems - 60);
+            EXPECT_EQ((std::array{Owned("monk"), Owned("axe"), Owned("coins")}), (std::array{1, 1, 500}));
+            EXPECT_TRUE(Service<StoreManager>().GetOfferExecution("knight_pack"));
+        }
+    }
+}

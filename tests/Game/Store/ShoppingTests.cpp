@@ -6,6 +6,7 @@
 #include "Game/UI/Windows/RewardView.h"
 #include "Support/LevelPlayer.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace
@@ -220,6 +221,14 @@ TEST(Shopping, TheBankGivesGemsForAnAdvertAndSellsCoinsAndThePackOnce)
     game.Use("Store");
     game.Use("Bank");
     EXPECT_FALSE(game.CanClick("BuyPack"));
+
+    // A kill between the inventory's file and the offers' leaves no record of the pack; its hero and blade tell.
+    std::filesystem::remove(game.Data().Path() + "/OffersSaveData.dat");
+    game.ComeBack();
+    game.Use("Store");
+    game.Use("Bank");
+    EXPECT_FALSE(game.CanClick("BuyPack"));
+    EXPECT_EQ(game.Owned("gems"), 60);
 }
 
 TEST(Shopping, ACounterLeadsToTheBankUntilTheLevelStarts)
