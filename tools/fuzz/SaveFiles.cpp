@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the readers of every save file. Each must refuse them with a JsonError, or accept them and
-// then write something that it reads back unchanged. Run it with tools/fuzz/run.
+// then write something that it reads back unchanged. `./dev fuzz` runs it; every test run feeds it the seeds.
 
 #include "Engine/Storage/DateTime.h"
 #include "Game/Store/Offer.h"
@@ -13,6 +13,18 @@ namespace
 
 using namespace Implementations::Inventory;
 
+/// An entry of the key store is itself a record, whose damage costs only that entry.
+void ReadEntry(const Json& value)
+{
+    try
+    {
+        Json::Parse(value.TextOr());
+    }
+    catch (const JsonError&) // NOLINT(bugprone-empty-catch): the game ignores such an entry
+    {
+    }
+}
+
 /// The preferences, the key store and the records inside it.
 std::string RewriteJson(std::string_view text)
 {
@@ -21,7 +33,7 @@ std::string RewriteJson(std::string_view text)
     {
         value.IntOr(0);
         value.FloatOr(0);
-        Json::ParseRecord(value.TextOr());
+        ReadEntry(value);
     }
     return json.ToText();
 }

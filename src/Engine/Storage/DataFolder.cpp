@@ -4,6 +4,7 @@
 #include "Engine/Storage/Json.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -34,6 +35,11 @@ private:
     int _number;
 };
 
+std::system_error NotAFile()
+{
+    return {EINVAL, std::generic_category(), "open: not a regular file"};
+}
+
 } // namespace
 
 DataFolder::DataFolder() : _folder(Application::Current().Settings().dataFolder)
@@ -52,6 +58,7 @@ auto DataFolder::Perform(const char* operation, const Call& call)
     if (_shouldFail && _shouldFail())
         throw std::system_error(EIO, std::generic_category(), operation);
 
+    // No call here waits on anything but a regular file, so retrying after a signal cannot hold a quit up.
     auto result = call();
     while (result < 0 && errno == EINTR)
         result = call();
@@ -121,7 +128,9 @@ bool DataFolder::Replace(const std::string& name, std::string_view text)
     {
         if (_awaitingSetAside.contains(name))
             SetAside(name);
-        WriteAll(draft, text, O_TRUNC, true);
+        // A draft is the folder's own: whatever an earlier run left in its place goes, even a pipe.
+        ::unlink(draft.c_str());
+        WriteAll(draft, text, O_EXCL, true);
         Perform("rename", [&] { return std::rename(draft.c_str(), path.c_str()); });
         SyncFolder();
         return true;
@@ -158,9 +167,26 @@ bool DataFolder::Append(const std::string& name, std::string_view text, size_t m
     }
 }
 
+/// Opens nothing but a regular file. A pipe would hold the open until something writes to it, and a device may act on
+/// being opened; so one is refused before the open, and one put in place during it, after.
+int DataFolder::OpenFile(const std::string& path, int flags)
+{
+    struct stat status{};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw NotAFile();
+    const int number =
+        Perform("open", [&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666); });
+    if (::fstat(number, &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        ::close(number);
+        throw NotAFile();
+    }
+    return number;
+}
+
 std::string DataFolder::ReadAll(const std::string& path)
 {
-    const FileDescriptor file(Perform("open", [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }));
+    const FileDescriptor file(OpenFile(path, O_RDONLY));
     std::string text;
     std::array<char, 16384> block{};
     while (const ssize_t count = Perform("read", [&] { return ::read(file, block.data(), block.size()); }))
@@ -174,8 +200,7 @@ std::string DataFolder::ReadAll(const std::string& path)
 
 void DataFolder::WriteAll(const std::string& path, std::string_view text, int mode, bool sync)
 {
-    const FileDescriptor file(
-        Perform("open", [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0666); }));
+    const FileDescriptor file(OpenFile(path, O_WRONLY | O_CREAT | mode));
     while (!text.empty())
         text.remove_prefix(Perform("write", [&] { return ::write(file, text.data(), text.size()); }));
     if (sync)

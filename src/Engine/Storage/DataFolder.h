@@ -19,7 +19,8 @@ public:
 
     std::string PathOf(const std::string& name) const;
 
-    /// Nothing when the file is missing or cannot be read.
+    /// Nothing when the file is missing or cannot be read. Anything but a regular file, such as a pipe, a socket, a
+    /// device or a folder, counts as one that cannot be read, and is never waited on.
     std::optional<std::string> Read(const std::string& name);
     /// Reads a file and hands it to `parse`, which throws `JsonError` at text that it cannot use. A file that is there
     /// but cannot be read or used is renamed to its name plus ".damaged" (numbered if taken), never overwritten.
@@ -37,6 +38,7 @@ private:
     template <class Call>
     auto Perform(const char* operation, const Call& call);
 
+    int OpenFile(const std::string& path, int flags);
     std::string ReadAll(const std::string& path);
     void WriteAll(const std::string& path, std::string_view text, int mode, bool sync);
     void SetAside(const std::string& name);

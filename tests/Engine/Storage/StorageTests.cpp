@@ -1,9 +1,12 @@
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/DateTime.h"
 #include "Engine/Storage/Preferences.h"
+#include "Support/Pipes.h"
 #include "Support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 TEST(JsonText, KeepsOrderAndNestsTextsThatAreThemselvesJson)
 {
@@ -66,6 +69,29 @@ TEST(Storage, AnUnreadableFileIsNeverOverwritten)
     EXPECT_TRUE(folder.Replace("Save", "fresh"));
     EXPECT_EQ(world.Data().Read("Save.damaged"), "earlier");
     EXPECT_EQ(world.Data().Read("Save.damaged2"), "precious");
+}
+
+TEST(Storage, APipeWhereAFileIsWrittenHoldsNothingUp)
+{
+    const TestWorld world;
+    const std::string folder = world.Data().Path() + "/";
+    MakePipes({folder + "Save.tmp", folder + "log"});
+    auto& data = GetSystem<DataFolder>();
+    bool replaced = false;
+    bool appended = true;
+    ASSERT_TRUE(EndsWithoutWaitingOnPipes({folder + "Save.tmp", folder + "log"},
+                                          [&]
+                                          {
+                                              replaced = data.Replace("Save", "fresh");
+                                              appended = data.Append("log", "line\n", 1000);
+                                          }));
+
+    // The draft is the folder's own, whatever stands in its place; the log is not.
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(world.Data().Read("Save"), "fresh");
+    EXPECT_FALSE(appended);
+    EXPECT_TRUE(world.Logged("Failed to write to " + folder + "log with exception"));
+    EXPECT_EQ(std::filesystem::symlink_status(folder + "log").type(), std::filesystem::file_type::fifo);
 }
 
 TEST(Storage, ACappedLogKeepsItsLatestLinesWhole)

@@ -1,4 +1,9 @@
 #include "Game/Store/EconomyWorld.h"
+#include "Support/Pipes.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -52,7 +57,8 @@ protected:
         Files files;
         for (const auto& entry : std::filesystem::directory_iterator(world.Data().Path()))
         {
-            if (const std::string name = entry.path().filename(); name.find("SaveData.dat") != std::string::npos)
+            const std::string name = entry.path().filename();
+            if (name.find("SaveData.dat") != std::string::npos && entry.is_regular_file())
                 files[name] = world.Data().Read(name);
         }
         return files;
@@ -171,6 +177,42 @@ TEST_F(SaveFiles, ADamagedFileIsSetAsideAndTheOthersStay)
     ExpectSetAside("InventorySaveData.dat", R"({"coins":{"_parameters":[{"$type":"Other, Throwblade"}]}})");
     ExpectSetAside("InventorySaveData.dat", played.at("OffersSaveData.dat"));
     ExpectSetAside("OffersSaveData.dat", R"({"buy_axe":null})");
+}
+
+TEST_F(SaveFiles, WhatIsNoFileInASavesPlaceIsSetAsideWithoutWaitingAndTheGameStarts)
+{
+    PutOnDisk(played);
+    const std::string folder = world.Data().Path() + "/";
+    MakePipes({folder + "SaveData.dat"});
+    std::filesystem::remove(folder + "InventorySaveData.dat");
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string socketPath = folder + "InventorySaveData.dat";
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    socketPath.copy(address.sun_path, socketPath.size());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    std::filesystem::remove(folder + "OffersSaveData.dat");
+    std::filesystem::create_symlink("/dev/zero", folder + "OffersSaveData.dat");
+
+    const bool startedInTime = EndsWithoutWaitingOnPipes({folder + "SaveData.dat"}, [this] { Start(); });
+    ::close(listener);
+    ASSERT_TRUE(startedInTime);
+
+    for (const std::string name : {"SaveData.dat", "InventorySaveData.dat", "OffersSaveData.dat"})
+    {
+        EXPECT_TRUE(world.Logged("Failed to read from " + folder + name + " with exception")) << name;
+        const auto aside = std::filesystem::symlink_status(folder + name + ".damaged").type();
+        EXPECT_NE(aside, std::filesystem::file_type::not_found) << name;
+        EXPECT_NE(aside, std::filesystem::file_type::regular) << name;
+    }
+    EXPECT_TRUE(Service<Game::SaveSystem::GameManager>().Initialized());
+    EXPECT_EQ(Service<SaveManager>().LoadKeyData("spot"), R"({"amountLeft":4})");
+    Give("coins", 5);
+    SaveAll();
+    const Files after = OnDisk();
+    EXPECT_EQ(after.at("KeysSaveData.dat"), played.at("KeysSaveData.dat"));
+    EXPECT_TRUE(after.contains("SaveData.dat") && after.contains("InventorySaveData.dat"));
+    EXPECT_EQ(Owned("coins"), 5);
 }
 
 TEST_F(SaveFiles, ValuesThatMakeNoSenseGiveWayAndTheRestLoads)
