@@ -16,6 +16,9 @@ constexpr float RestingGap = 0.5f;
 // How much farther the box of a group that meets nothing reaches, so that a walker's box moves in the broad phase only
 // now and then.
 constexpr float LonelyGap = 1;
+// A body that may move farther than this before the next step could go from beyond the waking gap of a limb to its box
+// between two weighings of the group at the start of each step: well within the gap less the margins of both boxes.
+constexpr float FastMove = WakingGap / 2;
 
 bool Meet(const btVector3& min, const btVector3& max, const btVector3& otherMin, const btVector3& otherMax)
 {
@@ -316,6 +319,51 @@ void PhysicsWorld::WeighLimbs(LimbGroup& group)
                 Rest(*shape);
         }
     }
+}
+
+// A group is weighed when its box gains or loses a pair and, while it has one, at the start of each step. A fast body
+// that stays in its box would cross its limbs unseen in the sub-steps between, so the groups it is in are weighed at
+// each of them. While a body is in a box it moves no more than a safe sub-step at a time, which is less than the waking
+// gap; the box it has just entered gains a pair in this sub-step and is weighed before the next, still well short of a
+// limb.
+void PhysicsWorld::WeighNearFastBodies()
+{
+    if (_nearGroups.Count() == 0)
+        return;
+    _fastShapes.clear();
+    _simulatedBodies.ForEach(
+        [this](const PhysicsBody& body)
+        {
+            if (!body.rigid.isActive() || body.longestSafeMove <= 0 || body.nextMove.length2() <= FastMove * FastMove)
+                return;
+            for (const PhysicsShape* shape : body.shapes)
+            {
+                if (shape->proxy != nullptr)
+                    _fastShapes.push_back(shape);
+            }
+        });
+    if (_fastShapes.empty())
+        return;
+    bool hasFound = false;
+    _nearGroups.ForEach(
+        [&](LimbGroup& group)
+        {
+            const auto isIn = [&](const PhysicsShape* shape)
+            {
+                return Meet(shape->proxy->m_aabbMin, shape->proxy->m_aabbMax, group.proxy->m_aabbMin,
+                            group.proxy->m_aabbMax) &&
+                       group.CanMeet(*shape);
+            };
+            if (group.proxy != nullptr && std::ranges::any_of(_fastShapes, isIn))
+            {
+                _simulation.DirtyGroups().Add(group, group.dirtyEntry);
+                hasFound = true;
+            }
+        });
+    if (!hasFound)
+        return;
+    _simulation.DirtyGroups().ForEach([this](LimbGroup& group) { WeighLimbs(group); });
+    Refresh();
 }
 
 } // namespace Engine

@@ -329,6 +329,7 @@ void PhysicsWorld::Step()
         _jointsAreStale = false;
 
         const float seconds = NextSubStep(remaining, left);
+        WeighNearFastBodies();
         remaining -= seconds;
         _simulation.SubStep(seconds, _contacts);
         _simulatedBodies.ForEach(
