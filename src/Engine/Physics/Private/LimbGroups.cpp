@@ -16,8 +16,8 @@ constexpr float RestingGap = 0.5f;
 // How much farther the box of a group that meets nothing reaches, so that a walker's box moves in the broad phase only
 // now and then.
 constexpr float LonelyGap = 1;
-// A body that may move farther than this before the next step could go from beyond the waking gap of a limb to its box
-// between two weighings of the group at the start of each step: well within the gap less the margins of both boxes.
+// A body that may move farther than this in what is left of a step could pass from beyond the waking gap of a limb into
+// its box before the group is weighed again at the next step; it is well within the gap less the margins of both boxes.
 constexpr float FastMove = WakingGap / 2;
 
 bool Meet(const btVector3& min, const btVector3& max, const btVector3& otherMin, const btVector3& otherMax)
