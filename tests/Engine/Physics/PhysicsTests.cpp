@@ -361,4 +361,80 @@ TEST_F(PhysicsTest, HitBoxesLeftOutAreFoundWhereverTheirCharacterOrTheirBonesToo
     EXPECT_TRUE(headIsHit()) << "after its bones alone moved";
 }
 
+// However fast a body comes, it meets hit boxes that rest out of the broad phase where it would meet them if they never
+// did. A character with a simulated limb keeps all its limbs in, which gives the meeting to compare with.
+TEST_F(PhysicsTest, AFastBodyMeetsRestingHitBoxesWhereItWouldMeetHitBoxesThatNeverRest)
+{
+    struct Shot
+    {
+        bool triggers = false; ///< Triggers are aimed at an arm, solids at the head.
+        float height = 0;      ///< Of the character, whose box on the floor always has a pair, and in the air none.
+        float speed = 0;
+        float startX = 0; ///< Where it is at the start of each step, and so how much of one is left at the box.
+    };
+    struct Meeting
+    {
+        std::string text;
+        float x = 0; ///< Of the body, when it heard of its first meeting.
+    };
+    const auto shoot = [&](const Shot& shot, bool resting)
+    {
+        const Vector3 start(shot.startX, shot.height + (shot.triggers ? 1 : 1.6f), shot.triggers ? 0.45f : 0);
+        LoadOnFloor(fmt::format(R"(
+- {{name: Statue, template: Rigs/Ragdoll, position: [0, {}, 0], rotation: [0, 90, 0]}}
+- {{name: Anchor, position: [0, 12, 0], Rigidbody: {{useGravity: false, constraints: {{position: xyz, rotation: xyz}}}},
+   SphereCollider: {{radius: 0.05}}}}
+- {{name: Dart, position: [{}, {}, {}], Rigidbody: {{useGravity: false}}, SphereCollider: {{radius: 0.1}},
+   ContactLog: {{}}}}
+)",
+                                shot.height, start.x, start.y, start.z));
+        GameObject& statue = world.Find("Statue");
+        for (Collider* collider : statue.GetComponentsInChildren<Collider>())
+            collider->SetTrigger(shot.triggers);
+        if (!resting)
+            Body("Anchor").SetLimbOf(statue);
+        world.RunFrames(5);
+
+        Meeting meeting;
+        ContactLog& log = Heard("Dart");
+        log.react = [&](GameObject& /*other*/)
+        {
+            if (std::ranges::count(log.text, ';') == 1)
+                meeting.x = Place("Dart").Position().x;
+        };
+        Rigidbody& dart = Body("Dart");
+        dart.SetVelocity({shot.speed, 0, 0});
+        for (int frame = 0; frame < 120 && dart.Position().x < 3 && dart.Velocity().x > 0; ++frame)
+            world.RunFrames(1);
+        meeting.text = log.text;
+        return meeting;
+    };
+    const auto compare = [&](const Shot& shot)
+    {
+        SCOPED_TRACE(fmt::format("{} at height {}, {} m/s from {}", shot.triggers ? "triggers" : "solids", shot.height,
+                                 shot.speed, shot.startX));
+        const Meeting expected = shoot(shot, false);
+        const Meeting met = shoot(shot, true);
+        ASSERT_FALSE(expected.text.empty());
+        const auto first = [](const std::string& text) { return text.substr(0, text.find(';')); };
+        EXPECT_EQ(first(met.text), first(expected.text)) << met.text;
+        // In the same sub-step, each of which moves it 0.13 or more.
+        EXPECT_NEAR(met.x, expected.x, 0.05f);
+        if (shot.triggers)
+            EXPECT_EQ(met.text, expected.text);
+    };
+
+    for (const bool triggers : {true, false})
+    {
+        for (const float height : {0.0f, 5.0f})
+        {
+            for (const float speed : {20.0f, 30.0f, 45.0f, 60.0f, 90.0f, 120.0f})
+            {
+                for (const float startX : {-6.0f, -6.07f})
+                    compare({triggers, height, speed, startX});
+            }
+        }
+    }
+}
+
 } // namespace

@@ -56,6 +56,9 @@ private:
     void Measure(LimbGroup& group);
     void PlaceGroup(LimbGroup& group);
     void WeighLimbs(LimbGroup& group);
+    /// Weighs again, before the sub-step, the groups that a body which could cross the waking gap before the next step
+    /// is in the box of.
+    void WeighNearFastBodies();
     void Wake(PhysicsShape& shape);
     void Rest(PhysicsShape& shape);
     void WakeAll(LimbGroup& group);
@@ -82,6 +85,7 @@ private:
     ActiveList<LimbGroup> _movedGroups;
     ActiveList<LimbGroup> _nearGroups;               ///< Those whose box met something when they were last weighed.
     std::vector<std::unique_ptr<LimbGroup>> _groups; // in the order they were made
+    std::vector<const PhysicsShape*> _fastShapes;    // kept, so that a sub-step need not allocate
     const PhysicsBody* _beingWritten = nullptr;
     uint64_t _lastShapeId = 0;
     bool _jointsAreStale = false;
