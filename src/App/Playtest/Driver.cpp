@@ -310,7 +310,11 @@ FrameStats Driver::Draw()
     if (!_window)
         _window.emplace(GameTitle, _settings.size, Window::Kind::Offscreen);
     if (!_renderer)
+    {
         _renderer.emplace();
+        if (_settings.window)
+            _renderer->SetDrawableSize([this] { return _window->CurrentSizeInPixels(); });
+    }
     return _renderer->Draw();
 }
 

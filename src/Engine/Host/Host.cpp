@@ -38,6 +38,7 @@ void TypeKey(SDL_Keycode key)
 Host::Host(const Window& window) : _window(window)
 {
     FitScreen();
+    _renderer.SetDrawableSize([this] { return _window.CurrentSizeInPixels(); });
     GetSystem<AudioSystem>().OpenDevice();
     GetSystem<Links>().OnOpen.Subscribe(this, &OpenInBrowser);
 }

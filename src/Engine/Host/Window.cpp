@@ -96,6 +96,12 @@ glm::ivec2 Window::SizeInPixels() const
     return size;
 }
 
+glm::ivec2 Window::CurrentSizeInPixels() const
+{
+    SDL_PumpEvents();
+    return SizeInPixels();
+}
+
 glm::ivec2 Window::SizeInPoints() const
 {
     glm::ivec2 size;

@@ -27,6 +27,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     glm::ivec2 SizeInPixels() const;
+    /// The same, after reading the window system's news, which may tell of a resize since events were last read.
+    glm::ivec2 CurrentSizeInPixels() const;
     /// The unit of mouse positions; smaller than the size in pixels on a high-DPI display.
     glm::ivec2 SizeInPoints() const;
     void Present() const;

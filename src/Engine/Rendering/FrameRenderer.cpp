@@ -32,7 +32,7 @@ Color PaletteColor(std::string_view name)
 class FrameRenderer::Passes : public Object
 {
 public:
-    FrameStats DrawFrame();
+    FrameStats DrawFrame(const std::function<glm::ivec2()>& drawableSize);
 
 private:
     using Items = std::span<const Visibility::Item>;
@@ -66,7 +66,7 @@ private:
     FrameStats _stats;
 };
 
-FrameStats FrameRenderer::Passes::DrawFrame()
+FrameStats FrameRenderer::Passes::DrawFrame(const std::function<glm::ivec2()>& drawableSize)
 {
     auto& graphics = GetSystem<Graphics>();
     const auto& screen = GetSystem<Screen>();
@@ -119,7 +119,8 @@ FrameStats FrameRenderer::Passes::DrawFrame()
 
     // Sprites and glyphs have soft edges of their own, so the overlay is spared the cost of multisampling.
     Flush(_overlay, glm::orthoLH_NO(0.0f, screen.Size().x, 0.0f, screen.Size().y, -1000.0f, 1000.0f));
-    canvas.CopyToWindow(screen.SideBarWidth(), screen.WindowSize());
+    // Asked this late, as the window may have grown since the frame began and left more than side bars to clear.
+    canvas.CopyToWindow(screen.SideBarWidth(), drawableSize ? drawableSize() : screen.WindowSize());
     return _stats;
 }
 
@@ -311,7 +312,12 @@ FrameRenderer::~FrameRenderer() = default;
 
 FrameStats FrameRenderer::Draw()
 {
-    return _passes->DrawFrame();
+    return _passes->DrawFrame(_drawableSize);
+}
+
+void FrameRenderer::SetDrawableSize(std::function<glm::ivec2()> read)
+{
+    _drawableSize = std::move(read);
 }
 
 void FrameRenderer::Finish() const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +28,10 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    /// Fills the default framebuffer, which is as large as `Screen::WindowSize`.
+    /// Fills the default framebuffer, which is as large as `Screen::WindowSize` unless it has grown since.
     FrameStats Draw();
+    /// Reads the default framebuffer's size as it is now; without it, the screen's is taken.
+    void SetDrawableSize(std::function<glm::ivec2()> read);
     /// Waits until the driver has drawn all that `Draw` asked of it.
     void Finish() const;
     /// What `Draw` just drew, as RGBA rows from the top; ask before swapping buffers.
@@ -37,6 +42,7 @@ public:
 private:
     class Passes;
     std::unique_ptr<Passes> _passes;
+    std::function<glm::ivec2()> _drawableSize;
 };
 
 } // namespace Engine

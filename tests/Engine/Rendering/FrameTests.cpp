@@ -96,6 +96,32 @@ TEST_F(DrawnFrame, WhatMovedAwayLeavesNothingBehindUnderAnySky)
     }
 }
 
+TEST_F(DrawnFrame, AWindowThatGrewSinceItsSizeWasReadHasBarsAroundThePicture)
+{
+    // The window is 120 by 160 from the start, and its new pixels are black, as a grown window's are. A frame drawn
+    // while the screen still has the size read before it grew leaves a strip on the right and one along the top.
+    Load("");
+    renderer.SetDrawableSize([this] { return window.CurrentSizeInPixels(); });
+    GetSystem<Screen>().SetWindowSize(60, 140);
+    renderer.Draw();
+    GetSystem<Screen>().SetWindowSize(Width, Height);
+    pixels = renderer.ReadPixels();
+    const auto pixel = [&](int x, int yFromTop)
+    {
+        const auto* rgb = &pixels[static_cast<size_t>((yFromTop * Width + x) * 4)];
+        return fmt::format("{},{},{}", rgb[0], rgb[1], rgb[2]);
+    };
+    const std::string right = pixel(100, 80);
+    const std::string top = pixel(30, 5);
+    EXPECT_EQ(pixel(30, 80), "0,0,255") << "the picture";
+
+    Draw();
+    const std::string bar = pixel(0, 80);
+    EXPECT_NE(bar, "0,0,0");
+    EXPECT_EQ(right, bar);
+    EXPECT_EQ(top, bar);
+}
+
 TEST_F(DrawnFrame, AnOverlayThatCoversTheScreenSparesTheViewUnderIt)
 {
     Load("- {name: Model, position: [3, 5, 0], MeshRenderer: {model: Cube}}");

@@ -86,7 +86,7 @@ public:
     void Resolve() const;
     /// Directs drawing to the picture as it stands.
     void DrawOnPicture() const;
-    /// Into the window, `left` pixels from its left edge.
+    /// Into the window, `left` pixels from its left edge; `window` is the default framebuffer's size.
     void CopyToWindow(int left, glm::ivec2 window) const;
 
 private:
