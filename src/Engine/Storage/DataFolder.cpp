@@ -49,12 +49,18 @@ DataFolder::DataFolder() : _folder(Application::Current().Settings().dataFolder)
     std::filesystem::create_directories(_folder, ignored);
 }
 
+/// Without a folder, every name would be taken from wherever the game was started.
+void DataFolder::RequireFolder() const
+{
+    if (_folder.empty())
+        throw std::system_error(ENOENT, std::generic_category(), "no data folder");
+}
+
 /// Runs a system call, and throws if it fails.
 template <class Call>
 auto DataFolder::Perform(const char* operation, const Call& call)
 {
-    if (_folder.empty())
-        throw std::system_error(ENOENT, std::generic_category(), "no data folder");
+    RequireFolder();
     if (_shouldFail && _shouldFail())
         throw std::system_error(EIO, std::generic_category(), operation);
 
@@ -126,10 +132,13 @@ bool DataFolder::Replace(const std::string& name, std::string_view text)
     const std::string draft = path + ".tmp";
     try
     {
+        RequireFolder();
         if (_awaitingSetAside.contains(name))
             SetAside(name);
-        // A draft is the folder's own: whatever an earlier run left in its place goes, even a pipe.
-        ::unlink(draft.c_str());
+        // A draft is the folder's own: whatever an earlier run left in its place goes, even a pipe. What cannot simply
+        // go, such as a folder, is set aside with all that it holds.
+        if (::unlink(draft.c_str()) != 0 && errno != ENOENT)
+            SetAside(name + ".tmp");
         WriteAll(draft, text, O_EXCL, true);
         Perform("rename", [&] { return std::rename(draft.c_str(), path.c_str()); });
         SyncFolder();
@@ -147,16 +156,16 @@ bool DataFolder::Replace(const std::string& name, std::string_view text)
 bool DataFolder::Append(const std::string& name, std::string_view text, size_t maxBytes)
 {
     const std::string path = PathOf(name);
-    std::error_code missing;
-    if (const auto size = std::filesystem::file_size(path, missing); !missing && size + text.size() > maxBytes)
-    {
-        const std::string lines = Read(name).value_or("");
-        const size_t cut = lines.find('\n', lines.size() - std::min(lines.size(), maxBytes / 2));
-        return Replace(name, (cut != std::string::npos ? lines.substr(cut + 1) : "").append(text));
-    }
-
     try
     {
+        RequireFolder();
+        std::error_code missing;
+        if (const auto size = std::filesystem::file_size(path, missing); !missing && size + text.size() > maxBytes)
+        {
+            const std::string lines = Read(name).value_or("");
+            const size_t cut = lines.find('\n', lines.size() - std::min(lines.size(), maxBytes / 2));
+            return Replace(name, (cut != std::string::npos ? lines.substr(cut + 1) : "").append(text));
+        }
         WriteAll(path, text, O_APPEND, false);
         return true;
     }
@@ -171,6 +180,7 @@ bool DataFolder::Append(const std::string& name, std::string_view text, size_t m
 /// being opened; so one is refused before the open, and one put in place during it, after.
 int DataFolder::OpenFile(const std::string& path, int flags)
 {
+    RequireFolder();
     struct stat status{};
     if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         throw NotAFile();

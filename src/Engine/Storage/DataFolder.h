@@ -25,7 +25,8 @@ public:
     /// Reads a file and hands it to `parse`, which throws `JsonError` at text that it cannot use. A file that is there
     /// but cannot be read or used is renamed to its name plus ".damaged" (numbered if taken), never overwritten.
     bool Load(const std::string& name, const std::function<void(const std::string&)>& parse);
-    /// Writes beside the file, syncs and renames: whatever happens, it holds either its old text or the new.
+    /// Writes beside the file, syncs and renames: whatever happens, it holds either its old text or the new. Whatever
+    /// stands in the draft's place and cannot be unlinked is set aside as a damaged file is.
     bool Replace(const std::string& name, std::string_view text);
     /// Appends to a log. One that would outgrow `maxBytes` first loses the older half of its lines.
     bool Append(const std::string& name, std::string_view text, size_t maxBytes);
@@ -35,6 +36,7 @@ public:
     void FailWhen(std::function<bool()> shouldFail) { _shouldFail = std::move(shouldFail); }
 
 private:
+    void RequireFolder() const;
     template <class Call>
     auto Perform(const char* operation, const Call& call);
 

@@ -2,10 +2,12 @@
 #include "Engine/Storage/DateTime.h"
 #include "Engine/Storage/Preferences.h"
 #include "Support/Pipes.h"
+#include "Support/TemporaryFolder.h"
 #include "Support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 TEST(JsonText, KeepsOrderAndNestsTextsThatAreThemselvesJson)
@@ -92,6 +94,64 @@ TEST(Storage, APipeWhereAFileIsWrittenHoldsNothingUp)
     EXPECT_FALSE(appended);
     EXPECT_TRUE(world.Logged("Failed to write to " + folder + "log with exception"));
     EXPECT_EQ(std::filesystem::symlink_status(folder + "log").type(), std::filesystem::file_type::fifo);
+}
+
+TEST(Storage, WithoutADataFolderNothingWhereTheGameWasStartedIsTouched)
+{
+    const TemporaryFolder start;
+    const std::vector<std::string> theirs{"Save", "Save.tmp", "Save.damaged", "log", "log.tmp", "Preferences.json.tmp"};
+    for (const std::string& name : theirs)
+        start.Write(name, "theirs");
+    const std::filesystem::path startedIn = std::filesystem::current_path();
+    std::filesystem::current_path(start.Path());
+    {
+        const Application application({.logToConsole = false});
+        auto& data = GetSystem<DataFolder>();
+        EXPECT_FALSE(data.Exists("Save"));
+        EXPECT_FALSE(data.Read("Save"));
+        EXPECT_FALSE(data.Load("Save", [](const std::string&) {}));
+        EXPECT_FALSE(data.Replace("Save", "ours"));
+        EXPECT_FALSE(data.Append("log", "line\n", 1000));
+        EXPECT_FALSE(data.Append("log", "line\n", 4));
+        GetSystem<Preferences>().SetInt("Guide", 1);
+        EXPECT_EQ(GetSystem<Preferences>().GetInt("Guide"), 1);
+    }
+    std::filesystem::current_path(startedIn);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(start.Path()))
+        left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"Preferences.json.tmp", "Save", "Save.damaged", "Save.tmp", "log", "log.tmp"}));
+    for (const std::string& name : theirs)
+        EXPECT_EQ(start.Read(name), "theirs") << name;
+}
+
+TEST(Storage, AFolderWhereADraftIsWrittenIsSetAsideWithWhatItHolds)
+{
+    const TestWorld world;
+    const std::string folder = world.Data().Path() + "/";
+    world.Data().Write("Save.tmp/kept", "theirs");
+    std::filesystem::create_directory(folder + "Other.tmp");
+    world.Data().Write("Other.tmp.damaged", "earlier");
+    auto& data = GetSystem<DataFolder>();
+
+    for (const char* name : {"Save", "Other"})
+    {
+        for (const char* text : {"fresh", "fresher"})
+        {
+            EXPECT_TRUE(data.Replace(name, text)) << name;
+            EXPECT_EQ(world.Data().Read(name), text) << name;
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder + name + ".tmp")) << name;
+    }
+    EXPECT_EQ(world.Data().Read("Save.tmp.damaged/kept"), "theirs");
+    EXPECT_TRUE(world.Logged(folder + "Save.tmp was set aside as Save.tmp.damaged\n"));
+    EXPECT_EQ(world.Data().Read("Other.tmp.damaged"), "earlier");
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "Other.tmp.damaged2"));
+    EXPECT_TRUE(world.Logged(folder + "Other.tmp was set aside as Other.tmp.damaged2\n"));
+    EXPECT_FALSE(world.Logged("Failed to write"));
 }
 
 TEST(Storage, ACappedLogKeepsItsLatestLinesWhole)

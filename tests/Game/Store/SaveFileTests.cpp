@@ -215,6 +215,21 @@ TEST_F(SaveFiles, WhatIsNoFileInASavesPlaceIsSetAsideWithoutWaitingAndTheGameSta
     EXPECT_EQ(Owned("coins"), 5);
 }
 
+TEST_F(SaveFiles, FoldersWhereTheDraftsAreWrittenHoldNoSaveUp)
+{
+    for (const auto& [name, text] : played)
+        world.Data().Write(name + ".tmp/" + name, "theirs");
+    Start();
+    Play();
+    EXPECT_EQ(OnDisk(), played);
+    for (const auto& [name, text] : played)
+        EXPECT_EQ(world.Data().Read(name + ".tmp.damaged/" + name), "theirs") << name;
+
+    Start();
+    EXPECT_EQ(Service<Game::Levels::LevelDataManager>().GetLevelCycle("Common").CurrentLevelNumber, 7);
+    EXPECT_EQ(Owned("coins"), 50);
+}
+
 TEST_F(SaveFiles, ValuesThatMakeNoSenseGiveWayAndTheRestLoads)
 {
     PutOnDisk(
