@@ -250,6 +250,25 @@ TEST(Shopping, ACounterLeadsToTheBankUntilTheLevelStarts)
     EXPECT_FALSE(game.CanClick("MoreCoins"));
 }
 
+TEST(Shopping, TheShardHintShowsOnTheHeroesPageAloneHoweverTheStoreWasOpened)
+{
+    for (const char* opener : {"Store", "MoreCoins", "MoreGems"})
+    {
+        SCOPED_TRACE(opener);
+        Shopper game({{"gems", 10}});
+        game.Use(opener);
+        EXPECT_EQ(game.Sees("Win shards"), opener == std::string_view("Store"));
+        for (const char* tab : {"Blades", "Heroes", "Bank", "Heroes", "Blades", "Bank", "Blades"})
+        {
+            game.Use(tab);
+            EXPECT_EQ(game.Sees("Win shards"), tab == std::string_view("Heroes")) << tab;
+        }
+        game.Use("Close");
+        game.Use("Store");
+        EXPECT_FALSE(game.Sees("Win shards")) << "the store opens where it was left";
+    }
+}
+
 TEST(Shopping, FreeGemsAreSavedAtOnceAndOnlyForAWholeAdvert)
 {
     DriverSettings settings;
